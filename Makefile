@@ -1,0 +1,30 @@
+# The two set-up commands: `make run` plays the game, `make test` runs every test.
+# Both install what is missing first.
+JOBS ?= $(shell nproc)
+GEN := -G Ninja
+ARGS ?=
+
+.PHONY: deps run test bench release test-build clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+release: deps
+	cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=Release -DRA_BUILD_TESTS=OFF -DRA_BUILD_BENCH=ON
+	cmake --build build/release -j $(JOBS)
+
+run: release
+	./build/release/app/robot-arena $(ARGS)
+
+test-build: deps
+	cmake -S . -B build/test $(GEN) -DCMAKE_BUILD_TYPE=Debug -DRA_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+
+test: test-build
+	cd build/test && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: release
+	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2 || exit 1; done
+
+clean:
+	rm -rf build

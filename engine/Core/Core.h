@@ -1,0 +1,17 @@
+#pragma once
+// The whole Core module at once.
+#include "engine/Core/Application.h"
+#include "engine/Core/Clock.h"
+#include "engine/Core/Component.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Input.h"
+#include "engine/Core/Layers.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Object.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Routine.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Template.h"
+#include "engine/Core/Time.h"
+#include "engine/Core/Transform.h"
+#include "engine/Math/MathTypes.h"

@@ -1,0 +1,442 @@
+#include "engine/Core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/Core/Application.h"
+#include "engine/Core/Input.h"
+#include "engine/Core/Layers.h"
+#include "engine/Core/SceneInternal.h"
+#include "engine/Core/Template.h"
+#include "engine/Core/Time.h"
+
+namespace engine {
+
+namespace detail {
+
+SceneState& State() {
+  static SceneState s;
+  return s;
+}
+
+}  // namespace detail
+
+using detail::State;
+using detail::TimeData;
+
+void CoreInternals::RunCreation(Component* c) {
+  Ref<Component> ref(c);
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  if (!ref) return;
+  if (c->enabled_ && !c->enableCalled_ && c->owner_->ActiveInHierarchy()) {
+    c->enableCalled_ = true;
+    c->OnEnable();
+  }
+}
+
+// Every component in the active part of the subtree, parents before children.
+void CoreInternals::CollectActive(GameObject* go, std::vector<Ref<Component>>& out) {
+  if (!go->ActiveSelf()) return;
+  for (auto& c : go->Components()) out.emplace_back(c.get());
+  for (Transform* ch : go->GetTransform()->Children()) CollectActive(ch->GetGameObject(), out);
+}
+
+void CoreInternals::CollectActiveObjects(GameObject* go, std::vector<GameObject*>& out) {
+  if (!go->ActiveSelf()) return;
+  out.push_back(go);
+  for (Transform* ch : go->GetTransform()->Children()) CollectActiveObjects(ch->GetGameObject(), out);
+}
+
+void CoreInternals::ActivateSubtree(GameObject* go) {
+  std::vector<Ref<Component>> comps;
+  CollectActive(go, comps);
+  auto& s = State();
+  for (auto& c : comps) {
+    if (!c) continue;
+    if (s.BuildDepth > 0)
+      s.PendingCreation.push_back(c);
+    else if (c->GetGameObject()->ActiveInHierarchy())
+      RunCreation(c.Get());
+  }
+}
+
+void CoreInternals::DeactivateSubtree(GameObject* go) {
+  // Called once the subtree is already inactive; walk it as if it were still active.
+  std::vector<GameObject*> objs;
+  const bool self = go->ActiveSelf();
+  objs.push_back(go);
+  for (Transform* ch : go->GetTransform()->Children()) CollectActiveObjects(ch->GetGameObject(), objs);
+  (void)self;
+  std::vector<Ref<Component>> comps;
+  for (GameObject* o : objs)
+    for (auto& c : o->Components()) comps.emplace_back(c.get());
+  for (EngineSystem* sys : State().Systems)
+    for (GameObject* o : objs) sys->ObjectDeactivated(o);
+  for (auto& c : comps) {
+    if (!c) continue;
+    StopRoutinesOf(c.Get());
+    if (c->enableCalled_) {
+      c->enableCalled_ = false;
+      c->OnDisable();
+    }
+  }
+}
+
+void CoreInternals::StopRoutinesOf(const Component* c) {
+  for (auto& r : State().Routines)
+    if (!r->Finished && r->Owner.Get() == c) r->Stop();
+}
+
+
+static void MarkNull(Component* c) {
+  auto& comps = State().Components;
+  auto it = std::find(comps.begin(), comps.end(), c);
+  if (it != comps.end()) {
+    *it = nullptr;
+    State().ComponentsHaveHoles = true;
+  }
+}
+
+static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (Transform* ch : go->GetTransform()->Children()) CollectSubtree(ch->GetGameObject(), out);
+}
+
+// Really removes an object and its subtree: OnDisable, OnDestroy, routines stopped,
+// every handle to it reads as missing afterwards.
+void CoreInternals::RemoveObject(GameObject* go) {
+  if (go->ActiveInHierarchy()) {
+    // Leaving play: systems forget it, enabled components get OnDisable.
+    std::vector<GameObject*> objs;
+    CollectActiveObjects(go, objs);
+    for (EngineSystem* sys : State().Systems)
+      for (GameObject* o : objs) sys->ObjectDeactivated(o);
+    for (GameObject* o : objs)
+      for (auto& c : o->Components())
+        if (c->enableCalled_) {
+          c->enableCalled_ = false;
+          c->OnDisable();
+        }
+  }
+  std::vector<GameObject*> all;
+  CollectSubtree(go, all);
+  std::vector<Ref<Component>> comps;
+  for (GameObject* o : all)
+    for (auto& c : o->Components()) comps.emplace_back(c.get());
+  for (auto& c : comps) {
+    if (!c) continue;
+    StopRoutinesOf(c.Get());
+    if (c->awoken_ && !c->destroyPending_) {
+      c->destroyPending_ = true;
+      c->OnDestroy();
+    }
+  }
+  // OnDestroy may have reparented or destroyed things; collect again what is still there.
+  all.clear();
+  CollectSubtree(go, all);
+  for (GameObject* o : all)
+    for (auto& c : o->Components()) {
+      StopRoutinesOf(c.get());
+      MarkNull(c.get());
+    }
+  go->GetTransform()->DetachFromParent();
+  delete go;
+}
+
+void CoreInternals::RemoveComponent(Component* c) {
+  GameObject* go = c->GetGameObject();
+  Ref<Component> ref(c);
+  StopRoutinesOf(c);
+  if (c->enableCalled_) {
+    c->enableCalled_ = false;
+    c->OnDisable();
+  }
+  if (!ref) return;
+  if (c->awoken_) c->OnDestroy();
+  if (!ref) return;
+  StopRoutinesOf(c);
+  MarkNull(c);
+  auto& list = const_cast<std::vector<std::unique_ptr<Component>>&>(go->Components());
+  list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+}
+
+void CoreInternals::EndOfFrame() {
+  auto& s = State();
+  const double now = Time::TimeSinceStart();
+  if (!s.TimedDestroys.empty()) {
+    std::vector<detail::TimedDestroy> due, keep;
+    for (auto& t : s.TimedDestroys) (t.At <= now ? due : keep).push_back(std::move(t));
+    s.TimedDestroys = std::move(keep);
+    for (auto& t : due) {
+      if (t.Object) Destroy(t.Object.Get());
+      if (t.Comp) Destroy(t.Comp.Get());
+    }
+  }
+  // Removal callbacks may destroy more; keep going until nothing is marked.
+  for (int guard = 0; guard < 64 && (!s.DestroyQueue.empty() || !s.ComponentDestroyQueue.empty()); ++guard) {
+    auto comps = std::move(s.ComponentDestroyQueue);
+    s.ComponentDestroyQueue.clear();
+    for (auto& c : comps)
+      if (c) RemoveComponent(c.Get());
+    auto objs = std::move(s.DestroyQueue);
+    s.DestroyQueue.clear();
+    for (auto& o : objs)
+      if (o) RemoveObject(o.Get());
+  }
+  if (s.ComponentsHaveHoles) {
+    s.Components.erase(std::remove(s.Components.begin(), s.Components.end(), nullptr), s.Components.end());
+    s.ComponentsHaveHoles = false;
+  }
+  auto& r = s.Routines;
+  r.erase(std::remove_if(r.begin(), r.end(), [](auto& p) { return p->Finished && !p->Running; }), r.end());
+}
+
+static bool RoutineReady(const RoutineRunner& r) {
+  const WaitState& w = r.Wait;
+  const int64_t frame = Time::FrameCount();
+  switch (w.Kind) {
+    case WaitKind::None:
+      return false;
+    case WaitKind::NextFrame:
+      return frame > w.Frame;
+    case WaitKind::GameSeconds:
+      return frame > w.Frame && Time::TimeSinceStart() >= w.Until - 1e-9;
+    case WaitKind::RealSeconds:
+      return frame > w.Frame && Time::RealtimeSinceStartup() >= w.Until - 1e-9;
+    case WaitKind::Condition:
+      return frame > w.Frame && (!w.Condition || w.Condition());
+    case WaitKind::Operation:
+      return frame > w.Frame && (!w.Operation || w.Operation->IsDone());
+    case WaitKind::FixedStep:
+      return false;
+  }
+  return false;
+}
+
+static void ResumeRoutines(bool fixedStep) {
+  auto& s = State();
+  const size_t n = s.Routines.size();
+  for (size_t i = 0; i < n; ++i) {
+    RoutineRunner* r = s.Routines[i].get();
+    if (r->Finished || r->Stopped || r->Running) continue;
+    if (!r->Owner) {
+      r->Stop();
+      continue;
+    }
+    bool ready = fixedStep ? (r->Wait.Kind == WaitKind::FixedStep && s.FixedStepCount > r->Wait.Frame)
+                           : RoutineReady(*r);
+    if (ready) r->Resume();
+  }
+}
+
+template <class F>
+void CoreInternals::ForEachRunning(F&& f) {
+  auto& comps = State().Components;
+  const size_t n = comps.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = comps[i];
+    if (c && c->HasStarted() && c->IsActiveAndEnabled()) f(c);
+  }
+}
+
+void CoreInternals::MarkDestroyed(GameObject* go) {
+  if (go->destroyPending_) return;
+  go->destroyPending_ = true;
+  State().DestroyQueue.emplace_back(go);
+}
+
+void Destroy(GameObject* go, float delaySeconds) {
+  if (!go) return;
+  auto& s = State();
+  if (delaySeconds > 0.0f) {
+    s.TimedDestroys.push_back({Ref<GameObject>(go), {}, Time::TimeSinceStart() + delaySeconds});
+    return;
+  }
+  CoreInternals::MarkDestroyed(go);
+}
+
+void Destroy(Component* c, float delaySeconds) {
+  if (!c) return;
+  auto& s = State();
+  if (delaySeconds > 0.0f) {
+    s.TimedDestroys.push_back({{}, Ref<Component>(c), Time::TimeSinceStart() + delaySeconds});
+    return;
+  }
+  s.ComponentDestroyQueue.emplace_back(c);
+}
+
+void Scene::RunFrame(float unscaledDelta) {
+  auto& s = State();
+  auto& t = TimeData();
+  if (unscaledDelta < 0) unscaledDelta = 0;
+  t.FrameCount += 1;
+  t.UnscaledDeltaTime = unscaledDelta;
+  t.UnscaledTime += unscaledDelta;
+  t.Realtime += unscaledDelta;
+  const float clamped = std::min(unscaledDelta, Time::MaximumDeltaTime());
+  t.DeltaTime = clamped * t.TimeScale;
+  t.Time += t.DeltaTime;
+
+  // 1. Start.
+  {
+    auto& comps = s.Components;
+    const size_t n = comps.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = comps[i];
+      if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+        c->started_ = true;
+        c->Start();
+      }
+    }
+  }
+
+  // 2. Fixed steps.
+  t.FixedAccumulator += t.DeltaTime;
+  const double fixedDt = Time::FixedDeltaTime();
+  while (t.FixedAccumulator >= fixedDt - 1e-7) {
+    t.FixedAccumulator -= fixedDt;
+    t.FixedTime += fixedDt;
+    t.InFixedStep = true;
+    CoreInternals::ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    for (EngineSystem* sys : s.Systems) sys->FixedStep(static_cast<float>(fixedDt));
+    t.InFixedStep = false;
+    s.FixedStepCount += 1;
+    ResumeRoutines(true);
+  }
+
+  // 3. Input.
+  Input::BeginFrame();
+  for (EngineSystem* sys : s.Systems) sys->Input();
+
+  // 4. Update, routines, tweens.
+  for (EngineSystem* sys : s.Systems) sys->PreUpdate(t.DeltaTime);
+  CoreInternals::ForEachRunning([](Component* c) { c->Update(); });
+  ResumeRoutines(false);
+  for (EngineSystem* sys : s.Systems) sys->PostUpdate(t.DeltaTime);
+
+  // 5. LateUpdate.
+  CoreInternals::ForEachRunning([](Component* c) { c->LateUpdate(); });
+  for (EngineSystem* sys : s.Systems) sys->PostLateUpdate(t.DeltaTime);
+
+  // 6. Rendering.
+  if (s.RenderHook) s.RenderHook();
+
+  // 7. End of frame.
+  CoreInternals::EndOfFrame();
+}
+
+void Scene::Reset() {
+  auto& s = State();
+  // Tear the scene down as a real removal would, so components clean up after themselves.
+  for (int guard = 0; guard < 8 && !s.Roots.empty(); ++guard) {
+    auto roots = s.Roots;
+    for (Transform* r : roots) Destroy(r->GetGameObject());
+    CoreInternals::EndOfFrame();
+  }
+  for (Transform* r : std::vector<Transform*>(s.Roots)) {
+    r->DetachFromParent();
+    delete r->GetGameObject();
+  }
+  s.Roots.clear();
+  s.Components.clear();
+  s.ComponentsHaveHoles = false;
+  s.Routines.clear();
+  s.PendingCreation.clear();
+  s.DestroyQueue.clear();
+  s.ComponentDestroyQueue.clear();
+  s.TimedDestroys.clear();
+  s.BuildDepth = 0;
+  s.FixedStepCount = 0;
+  s.RenderHook = nullptr;
+  for (EngineSystem* sys : s.Systems) sys->Reset();
+  Time::Reset();
+  Input::Reset();
+  Layers::Reset();
+  Application::Reset();
+}
+
+void Scene::AddSystem(EngineSystem* system) {
+  auto& v = State().Systems;
+  if (std::find(v.begin(), v.end(), system) == v.end()) v.push_back(system);
+}
+
+void Scene::RemoveSystem(EngineSystem* system) {
+  auto& v = State().Systems;
+  v.erase(std::remove(v.begin(), v.end(), system), v.end());
+}
+
+void Scene::SetRenderHook(std::function<void()> hook) { State().RenderHook = std::move(hook); }
+
+const std::vector<Transform*>& Scene::Roots() { return State().Roots; }
+const std::vector<Component*>& Scene::AllComponents() { return State().Components; }
+
+static GameObject* FindIn(Transform* t, std::string_view name) {
+  if (t->GetGameObject()->Name == name) return t->GetGameObject();
+  for (Transform* c : t->Children())
+    if (GameObject* g = FindIn(c, name)) return g;
+  return nullptr;
+}
+
+GameObject* Scene::FindObject(std::string_view name) {
+  for (Transform* r : State().Roots)
+    if (GameObject* g = FindIn(r, name)) return g;
+  return nullptr;
+}
+
+Scene::BuildScope::BuildScope() { State().BuildDepth += 1; }
+
+Scene::BuildScope::~BuildScope() {
+  auto& s = State();
+  if (--s.BuildDepth > 0) return;
+  // Creation may build more (an Awake that instantiates); drain until quiet.
+  while (!s.PendingCreation.empty()) {
+    auto pending = std::move(s.PendingCreation);
+    s.PendingCreation.clear();
+    for (auto& c : pending)
+      if (c && c->GetGameObject()->ActiveInHierarchy()) CoreInternals::RunCreation(c.Get());
+  }
+}
+
+static GameObject* BuildClone(const Template& tmpl) {
+  assert(tmpl.Build && "template without a builder");
+  if (!tmpl.Build) return nullptr;
+  GameObject* go = tmpl.Build();
+  return go;
+}
+
+GameObject* Instantiate(const Template& tmpl) {
+  GameObject* go;
+  {
+    Scene::BuildScope scope;
+    go = BuildClone(tmpl);
+  }
+  return go;
+}
+
+GameObject* Instantiate(const Template& tmpl, Transform* parent) {
+  GameObject* go;
+  {
+    Scene::BuildScope scope;
+    go = BuildClone(tmpl);
+    if (go && parent) go->GetTransform()->SetParent(parent, false);
+  }
+  return go;
+}
+
+GameObject* Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, Transform* parent) {
+  GameObject* go;
+  {
+    Scene::BuildScope scope;
+    go = BuildClone(tmpl);
+    if (go) {
+      if (parent) go->GetTransform()->SetParent(parent, false);
+      go->GetTransform()->SetPosition(position);
+      go->GetTransform()->SetRotation(rotation);
+    }
+  }
+  return go;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// The scene: owner of every game object and the frame loop.
+//
+// A frame (RunFrame) goes:
+//   1. Start for every created component that has not started.
+//   2. Fixed steps while the accumulated scaled time >= FixedDeltaTime: every FixedUpdate,
+//      then each system's FixedStep (physics step and contact callbacks), then routines
+//      waiting for the fixed step.
+//   3. Input: each system's Input.
+//   4. Each system's PreUpdate; every Update; routines resumed; each system's PostUpdate
+//      (tweens).
+//   5. Every LateUpdate, then each system's PostLateUpdate.
+//   6. The render hook (reads the scene, never changes it).
+//   7. End of frame: timed destroys that are due are marked; marked objects and components
+//      are removed (OnDisable, OnDestroy, routines stopped, handles read as missing).
+//
+// Structural changes made inside callbacks are legal. Components added while a pass runs
+// join the following frame's passes; creation itself (Awake, OnEnable) runs at once unless a
+// BuildScope is open.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Object.h"
+#include "engine/Core/Routine.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+// An engine module that takes part in the frame (physics, navigation, tweens, UI input).
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual void FixedStep(float dt) {}
+  virtual void Input() {}
+  virtual void PreUpdate(float dt) {}
+  virtual void PostUpdate(float dt) {}
+  virtual void PostLateUpdate(float dt) {}
+  // An object is about to be removed or is leaving the active hierarchy.
+  virtual void ObjectDeactivated(GameObject* go) {}
+  // Scene::Reset: drop all state.
+  virtual void Reset() {}
+};
+
+void Destroy(GameObject* go, float delaySeconds = 0.0f);
+void Destroy(Component* c, float delaySeconds = 0.0f);
+
+class Scene {
+ public:
+  // Runs one frame of unscaledDelta real seconds.
+  static void RunFrame(float unscaledDelta);
+  // Removes every object and routine and resets time, systems and layers to a fresh start.
+  static void Reset();
+
+  // Systems stay registered across Reset; the order of registration is the call order.
+  static void AddSystem(EngineSystem* system);
+  static void RemoveSystem(EngineSystem* system);
+  static void SetRenderHook(std::function<void()> hook);
+
+  static const std::vector<Transform*>& Roots();
+  // Every live component in creation order (entries may be null during a frame).
+  static const std::vector<Component*>& AllComponents();
+  // First root-level or nested object with that name, depth first (like a scene search).
+  static GameObject* FindObject(std::string_view name);
+
+  // While a scope is open, creation callbacks wait; they run when the outermost closes.
+  class BuildScope {
+   public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+  };
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+  friend class RoutineRunner;
+  friend void Destroy(GameObject*, float);
+  friend void Destroy(Component*, float);
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// State shared by the Core module's own files. Not for use outside engine/Core.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Core/Component.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Routine.h"
+#include "engine/Core/Scene.h"
+
+namespace engine {
+
+class RoutineRunner {
+ public:
+  Ref<Component> Owner;
+  std::vector<Routine::Handle> Stack;  // innermost last
+  WaitState Wait;
+  uint64_t Id = 0;
+  bool Running = false;
+  bool Stopped = false;
+  bool Finished = false;
+
+  // Resumes the innermost routine until the whole stack waits or ends.
+  void Resume();
+  void Stop();
+  ~RoutineRunner();
+
+ private:
+  void DestroyFrames();
+};
+
+namespace detail {
+
+struct TimedDestroy {
+  Ref<GameObject> Object;
+  Ref<Component> Comp;
+  double At = 0;
+};
+
+struct SceneState {
+  std::vector<Transform*> Roots;
+  std::vector<Component*> Components;  // creation order; null where removed
+  bool ComponentsHaveHoles = false;
+  std::vector<std::unique_ptr<RoutineRunner>> Routines;
+  uint64_t NextRoutineId = 1;
+  int BuildDepth = 0;
+  std::vector<Ref<Component>> PendingCreation;
+  std::vector<Ref<GameObject>> DestroyQueue;
+  std::vector<Ref<Component>> ComponentDestroyQueue;
+  std::vector<TimedDestroy> TimedDestroys;
+  std::vector<EngineSystem*> Systems;
+  std::function<void()> RenderHook;
+  int64_t FixedStepCount = 0;
+};
+
+SceneState& State();
+
+struct TimeState {
+  float DeltaTime = 0;
+  float UnscaledDeltaTime = 0;
+  double Time = 0;
+  double UnscaledTime = 0;
+  double FixedTime = 0;
+  double Realtime = 0;
+  float TimeScale = 1;
+  int64_t FrameCount = 0;
+  double FixedAccumulator = 0;
+  bool InFixedStep = false;
+};
+
+TimeState& TimeData();
+
+}  // namespace detail
+
+// The Core module's own operations on private object state.
+struct CoreInternals {
+  // Creation for a component whose object is active: Awake once, then OnEnable.
+  static void RunCreation(Component* c);
+  // The object became active in the hierarchy / stopped being.
+  static void ActivateSubtree(GameObject* go);
+  static void DeactivateSubtree(GameObject* go);
+  static void StopRoutinesOf(const Component* c);
+  static void CollectActive(GameObject* go, std::vector<Ref<Component>>& out);
+  static void CollectActiveObjects(GameObject* go, std::vector<GameObject*>& out);
+  static void RemoveObject(GameObject* go);
+  static void RemoveComponent(Component* c);
+  static void MarkDestroyed(GameObject* go);
+  static void EndOfFrame();
+  static void StartPass();
+  template <class F>
+  static void ForEachRunning(F&& f);
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/Math/Mathf.h"
+
+namespace engine {
+
+float Mathf::SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
+  smoothTime = std::max(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  float change = current - target;
+  const float originalTo = target;
+  const float maxChange = maxSpeed * smoothTime;
+  change = Clamp(change, -maxChange, maxChange);
+  target = current - change;
+  const float temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * e;
+  float output = target + (change + temp) * e;
+  if ((originalTo - current > 0.0f) == (output > originalTo)) {
+    output = originalTo;
+    velocity = deltaTime > 0.0f ? (output - originalTo) / deltaTime : 0.0f;
+  }
+  return output;
+}
+
+}  // namespace engine
