@@ -1,0 +1,134 @@
+#include "engine/Render/Mesh.h"
+
+#include <cmath>
+
+#include "engine/Math/Mathf.h"
+
+namespace engine {
+
+namespace {
+
+void AddQuad(Mesh& m, Vector3 c, Vector3 u, Vector3 v, Vector3 n) {
+  auto base = static_cast<uint32_t>(m.Vertices.size());
+  Vector3 p[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+  Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int i = 0; i < 4; ++i) {
+    m.Vertices.push_back(p[i]);
+    m.Normals.push_back(n);
+    m.UVs.push_back(uv[i]);
+  }
+  // Clockwise seen from the normal side in a left-handed world.
+  m.Indices.insert(m.Indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+}
+
+// A body of revolution about y from a profile of (radius, y) points, bottom to top.
+void Lathe(Mesh& m, const std::vector<Vector2>& profile, int segments) {
+  auto base = static_cast<uint32_t>(m.Vertices.size());
+  const int rings = static_cast<int>(profile.size());
+  for (int r = 0; r < rings; ++r)
+    for (int s = 0; s <= segments; ++s) {
+      float a = 2.0f * Mathf::PI * s / segments;
+      Vector3 p{profile[r].x * std::sin(a), profile[r].y, profile[r].x * std::cos(a)};
+      m.Vertices.push_back(p);
+      m.Normals.push_back({});
+      m.UVs.push_back({static_cast<float>(s) / segments, static_cast<float>(r) / (rings - 1)});
+    }
+  for (int r = 0; r + 1 < rings; ++r)
+    for (int s = 0; s < segments; ++s) {
+      uint32_t a = base + r * (segments + 1) + s, b = a + 1, c = a + (segments + 1), d = c + 1;
+      m.Indices.insert(m.Indices.end(), {a, b, c, b, d, c});
+    }
+}
+
+std::shared_ptr<Mesh> Build(PrimitiveType type) {
+  auto m = std::make_shared<Mesh>();
+  switch (type) {
+    case PrimitiveType::Cube: {
+      m->Name = "Cube";
+      const float h = 0.5f;
+      AddQuad(*m, {0, 0, h}, {-h, 0, 0}, {0, h, 0}, {0, 0, 1});
+      AddQuad(*m, {0, 0, -h}, {h, 0, 0}, {0, h, 0}, {0, 0, -1});
+      AddQuad(*m, {h, 0, 0}, {0, 0, h}, {0, h, 0}, {1, 0, 0});
+      AddQuad(*m, {-h, 0, 0}, {0, 0, -h}, {0, h, 0}, {-1, 0, 0});
+      AddQuad(*m, {0, h, 0}, {h, 0, 0}, {0, 0, h}, {0, 1, 0});
+      AddQuad(*m, {0, -h, 0}, {h, 0, 0}, {0, 0, -h}, {0, -1, 0});
+      return m;
+    }
+    case PrimitiveType::Plane:
+      m->Name = "Plane";
+      AddQuad(*m, {0, 0, 0}, {5, 0, 0}, {0, 0, 5}, {0, 1, 0});
+      return m;
+    case PrimitiveType::Quad:
+      m->Name = "Quad";
+      AddQuad(*m, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
+      return m;
+    case PrimitiveType::Sphere: {
+      m->Name = "Sphere";
+      std::vector<Vector2> prof;
+      const int rings = 12;
+      for (int i = 0; i <= rings; ++i) {
+        float a = -Mathf::PI / 2 + Mathf::PI * i / rings;
+        prof.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
+      }
+      Lathe(*m, prof, 16);
+      m->RecalculateNormals();
+      return m;
+    }
+    case PrimitiveType::Capsule: {
+      m->Name = "Capsule";
+      std::vector<Vector2> prof;
+      for (int i = 0; i <= 6; ++i) {
+        float a = -Mathf::PI / 2 + Mathf::PI / 2 * i / 6;
+        prof.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a)});
+      }
+      for (int i = 0; i <= 6; ++i) {
+        float a = Mathf::PI / 2 * i / 6;
+        prof.push_back({0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+      }
+      Lathe(*m, prof, 16);
+      m->RecalculateNormals();
+      return m;
+    }
+    case PrimitiveType::Cylinder: {
+      m->Name = "Cylinder";
+      Lathe(*m, {{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}}, 16);
+      m->RecalculateNormals();
+      return m;
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
+  static std::shared_ptr<const Mesh> cache[6];
+  auto& slot = cache[static_cast<int>(type)];
+  if (!slot) slot = Build(type);
+  return slot;
+}
+
+void Mesh::RecalculateNormals() {
+  Normals.assign(Vertices.size(), Vector3{});
+  for (size_t i = 0; i + 2 < Indices.size(); i += 3) {
+    Vector3 a = Vertices[Indices[i]], b = Vertices[Indices[i + 1]], c = Vertices[Indices[i + 2]];
+    Vector3 n = Vector3::Cross(b - a, c - a);
+    for (int k = 0; k < 3; ++k) Normals[Indices[i + k]] += n;
+  }
+  for (auto& n : Normals) n = n.Normalized();
+  ++version_;
+}
+
+Vector3 Mesh::BoundsMin() const {
+  Vector3 r{Mathf::Infinity, Mathf::Infinity, Mathf::Infinity};
+  for (auto& v : Vertices) r = Vector3::Min(r, v);
+  return Vertices.empty() ? Vector3{} : r;
+}
+
+Vector3 Mesh::BoundsMax() const {
+  Vector3 r{-Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity};
+  for (auto& v : Vertices) r = Vector3::Max(r, v);
+  return Vertices.empty() ? Vector3{} : r;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math/Vector2.h"
+#include "engine/Math/Vector3.h"
+
+namespace engine {
+
+enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
+
+// Triangle mesh in object space. Primitives are shared and never change; the front end
+// uploads a mesh once per Version.
+class Mesh {
+ public:
+  std::string Name;
+  std::vector<Vector3> Vertices;
+  std::vector<Vector3> Normals;
+  std::vector<Vector2> UVs;
+  std::vector<uint32_t> Indices;
+
+  // Unit-sized primitives centred on the origin (Plane: 10 × 10 in x/z, Quad: 1 × 1 facing -z).
+  static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+  void RecalculateNormals();
+  Vector3 BoundsMin() const;
+  Vector3 BoundsMax() const;
+  uint64_t Version() const { return version_; }
+  void MarkChanged() { ++version_; }
+
+ private:
+  uint64_t version_ = 1;
+};
+
+}  // namespace engine
