@@ -72,6 +72,8 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
 
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   float d = std::fabs(Dot(a, b));
+  // acos is too coarse this close to 1: treat as the same rotation.
+  if (d > 1.0f - 1e-6f) return 0.0f;
   return 2.0f * std::acos(std::fmin(d, 1.0f)) * Mathf::Rad2Deg;
 }
 

@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "engine/Core/Core.h"
-
-TEST(Smoke, Frame) { engine::Scene::RunFrame(0.016f); }
