@@ -1,22 +1,65 @@
-#include <cstdio>
+// robot-arena: the game in a desktop window, or headless on a virtual clock.
+#include <CLI/CLI.hpp>
+
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "app/Desktop/DesktopApp.h"
+#include "app/Desktop/HeadlessScreenshot.h"
 #include "engine/Core/Core.h"
 #include "engine/Core/HeadlessHost.h"
 
+namespace {
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/robot-arena";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/robot-arena";
+  return ".";
+}
+
+int RunHeadless(int64_t frames, const std::string& screenshot) {
+  using namespace engine;
+  HeadlessHost host(1.0f / 60.0f);
+  const int64_t total = frames < 0 ? 600 : frames;
+  desktop::HeadlessScreenshot shot;
+  const bool wantShot = !screenshot.empty() && total > 0 && shot.Open();
+  host.Run(wantShot ? total - 1 : total);
+  if (wantShot && !Application::QuitRequested()) {
+    shot.CaptureNextFrame(screenshot);
+    host.Run(1);
+  }
+  Log::Info("robot-arena: ran " + std::to_string(Time::FrameCount()) + " frames");
+  return screenshot.empty() || shot.Written() ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace engine;
+  CLI::App cli{"Robot Arena: steer a robot through waves of monsters."};
   bool headless = false;
-  long frames = -1;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--headless") headless = true;
-    else if (a == "--frames" && i + 1 < argc) frames = std::strtol(argv[++i], nullptr, 10);
-  }
-  (void)headless;
-  HeadlessHost host(1.0f / 60.0f);
-  host.Run(frames < 0 ? 600 : frames);
-  Log::Info("robot-arena: ran " + std::to_string(Time::FrameCount()) + " frames");
-  return 0;
+  int64_t frames = -1;
+  std::string dataDir = DefaultDataDir();
+  std::string screenshot;
+  std::optional<uint32_t> seed;
+  cli.add_flag("--headless", headless, "Run without a window or sound, on a virtual clock");
+  cli.add_option("--frames", frames, "Stop after N frames");
+  cli.add_option("--data-dir", dataDir, "Folder of the save file (default: the user's data folder)");
+  cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+  cli.add_option("--seed", seed, "Seed of the game's random numbers");
+  CLI11_PARSE(cli, argc, argv);
+
+  Application::SetPersistentDataPath(dataDir);
+  if (seed) Random::InitState(*seed);
+
+  if (headless) return RunHeadless(frames, screenshot);
+
+  desktop::DesktopApp app;
+  desktop::DesktopApp::Def def;
+  def.Frames = frames;
+  def.Screenshot = screenshot;
+  if (!app.Open(def)) return 1;
+  return app.Run();
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace desktop {
+
+// What the last frame cost the GPU in calls; benchmarks and tests read it.
+struct FrameStats {
+  int DrawCalls = 0;
+  int MeshInstances = 0;
+  int Particles = 0;
+  int UiQuads = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Desktop/FrameStats.h"
+#include "app/Desktop/GpuMeshCache.h"
+#include "app/Desktop/GpuTextureCache.h"
+#include "app/Desktop/RenderTarget.h"
+#include "app/Desktop/ScenePass.h"
+
+namespace desktop {
+
+// Draws the scene as it stands into the frame target: every camera's 3D pass in depth
+// order, then the UI over it. Needs a current GL 3.3 context. It only reads the scene.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  bool Init();
+  void SetInstancing(bool on) { scene_.SetInstancing(on); }
+  // One frame at the given pixel size (the engine's Screen size should match).
+  void RenderFrame(int width, int height);
+  // Waits until the GPU has finished the frame.
+  void Finish() const;
+  void Present(int screenWidth, int screenHeight) const { target_.BlitToScreen(screenWidth, screenHeight); }
+  // The last frame, RGBA8, top row first.
+  std::vector<uint8_t> ReadPixels() const { return target_.ReadPixels(); }
+  int Width() const { return target_.Width(); }
+  int Height() const { return target_.Height(); }
+  bool SavePng(const std::string& path) const;
+  const FrameStats& Stats() const { return stats_; }
+
+ private:
+  GpuMeshCache meshes_;
+  GpuTextureCache textures_;
+  ScenePass scene_;
+  RenderTarget target_;
+  FrameStats stats_;
+  bool ready_ = false;
+};
+
+}  // namespace desktop

@@ -1,0 +1,268 @@
+#include "app/Desktop/ScenePass.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/Desktop/ShaderSources.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
+#include "engine/Render/Light.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/RenderSettings.h"
+
+namespace desktop {
+
+namespace {
+constexpr int kMaxDirectional = 4;
+constexpr int kMaxPoint = 8;
+
+const engine::Material& DefaultMaterial() {
+  static const engine::Material m;
+  return m;
+}
+
+float Determinant3(const engine::Matrix4x4& m) {
+  return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
+         m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
+         m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+}
+
+// Items that may share one instanced draw.
+bool SameBatch(const engine::Material* a, GLuint ta, const engine::Mesh* ma, const engine::Material* b, GLuint tb,
+               const engine::Mesh* mb) {
+  return ma == mb && ta == tb && (a->Shader == engine::ShaderKind::Lit) == (b->Shader == engine::ShaderKind::Lit) &&
+         a->Blend == b->Blend;
+}
+}  // namespace
+
+ScenePass::~ScenePass() {
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool ScenePass::Init() {
+  if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment)) return false;
+  if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyVao_);
+  meshes_.SetInstanceBuffer(instanceBuffer_);
+  return true;
+}
+
+void ScenePass::DrawSky(const engine::Camera& camera, const engine::Matrix4x4& viewProjection) {
+  static const engine::Material kDefaultSky = [] {
+    engine::Material m;
+    m.Shader = engine::ShaderKind::Sky;
+    return m;
+  }();
+  const engine::Material& sky = engine::RenderSettings::Skybox ? *engine::RenderSettings::Skybox : kDefaultSky;
+  skyProgram_.Use();
+  const engine::Matrix4x4 inv = viewProjection.Inverse();
+  glUniformMatrix4fv(skyProgram_.Uniform("uInverseViewProjection"), 1, GL_FALSE, &inv.m[0][0]);
+  glUniform3f(skyProgram_.Uniform("uTop"), sky.SkyTop.r, sky.SkyTop.g, sky.SkyTop.b);
+  glUniform3f(skyProgram_.Uniform("uHorizon"), sky.SkyHorizon.r, sky.SkyHorizon.g, sky.SkyHorizon.b);
+  glUniform3f(skyProgram_.Uniform("uBottom"), sky.SkyBottom.r, sky.SkyBottom.g, sky.SkyBottom.b);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void ScenePass::SetLights(const engine::Camera& camera) {
+  const engine::Vector3 eye = camera.GetTransform()->Position();
+  float dirDir[kMaxDirectional * 3] = {}, dirColor[kMaxDirectional * 3] = {};
+  int dirCount = 0;
+  struct Point {
+    float Distance;
+    float PositionRange[4];
+    float Colour[3];
+  };
+  std::vector<Point> points;
+  for (engine::Light* l : engine::Light::ActiveLights()) {
+    if (!(camera.CullingMask & (1u << l->GetGameObject()->Layer))) continue;
+    const engine::Color c = l->LightColor * l->Intensity;
+    const engine::Transform* t = l->GetTransform();
+    if (l->Type == engine::LightType::Directional) {
+      if (dirCount == kMaxDirectional) continue;
+      const engine::Vector3 f = t->Forward();
+      float* d = dirDir + dirCount * 3;
+      float* k = dirColor + dirCount * 3;
+      d[0] = f.x, d[1] = f.y, d[2] = f.z;
+      k[0] = c.r, k[1] = c.g, k[2] = c.b;
+      ++dirCount;
+    } else {
+      const engine::Vector3 p = t->Position();
+      points.push_back({engine::Vector3::Distance(p, eye), {p.x, p.y, p.z, std::max(l->Range, 1e-3f)}, {c.r, c.g, c.b}});
+    }
+  }
+  // The lights nearest the camera matter most for what is on screen.
+  std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.Distance < b.Distance; });
+  const int pointCount = std::min(static_cast<int>(points.size()), kMaxPoint);
+  float pointPos[kMaxPoint * 4] = {}, pointColor[kMaxPoint * 3] = {};
+  for (int i = 0; i < pointCount; ++i) {
+    std::memcpy(pointPos + i * 4, points[i].PositionRange, sizeof(float) * 4);
+    std::memcpy(pointColor + i * 3, points[i].Colour, sizeof(float) * 3);
+  }
+  const engine::Color a = engine::RenderSettings::AmbientLight;
+  glUniform3f(meshProgram_.Uniform("uAmbient"), a.r, a.g, a.b);
+  glUniform1i(meshProgram_.Uniform("uDirectionalCount"), dirCount);
+  glUniform3fv(meshProgram_.Uniform("uDirectionalDir"), kMaxDirectional, dirDir);
+  glUniform3fv(meshProgram_.Uniform("uDirectionalColor"), kMaxDirectional, dirColor);
+  glUniform1i(meshProgram_.Uniform("uPointCount"), pointCount);
+  glUniform4fv(meshProgram_.Uniform("uPointPositionRange"), kMaxPoint, pointPos);
+  glUniform3fv(meshProgram_.Uniform("uPointColor"), kMaxPoint, pointColor);
+  const engine::Color fog = engine::RenderSettings::FogColor;
+  glUniform1i(meshProgram_.Uniform("uFog"), engine::RenderSettings::Fog ? 1 : 0);
+  glUniform3f(meshProgram_.Uniform("uFogColor"), fog.r, fog.g, fog.b);
+  glUniform2f(meshProgram_.Uniform("uFogRange"), engine::RenderSettings::FogStart, engine::RenderSettings::FogEnd);
+  glUniform3f(meshProgram_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+}
+
+void ScenePass::Draw(const engine::Camera& camera, FrameStats& stats) {
+  const engine::Rect rect = camera.PixelRect();
+  const GLint vx = static_cast<GLint>(rect.x), vy = static_cast<GLint>(rect.y);
+  const GLsizei vw = std::max(1, static_cast<int>(rect.width)), vh = std::max(1, static_cast<int>(rect.height));
+  glViewport(vx, vy, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vx, vy, vw, vh);
+
+  const engine::Matrix4x4 view = camera.WorldToCameraMatrix();
+  const engine::Matrix4x4 viewProjection = camera.ProjectionMatrix() * view;
+  glDepthMask(GL_TRUE);
+  switch (camera.ClearFlags) {
+    case engine::CameraClear::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawSky(camera, viewProjection);
+      ++stats.DrawCalls;
+      break;
+    case engine::CameraClear::SolidColor: {
+      const engine::Color c = camera.BackgroundColor;
+      glClearColor(c.r, c.g, c.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case engine::CameraClear::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case engine::CameraClear::Nothing:
+      break;
+  }
+
+  opaque_.clear();
+  transparent_.clear();
+  for (engine::Component* c : engine::Scene::AllComponents()) {
+    auto* r = dynamic_cast<engine::MeshRenderer*>(c);
+    if (!r || !r->MeshData || !r->IsActiveAndEnabled()) continue;
+    const engine::GameObject* go = r->GetGameObject();
+    if (!(camera.CullingMask & (1u << go->Layer))) continue;
+    const engine::Material* m = r->SharedMaterial() ? r->SharedMaterial().get() : &DefaultMaterial();
+    const engine::Matrix4x4 model = go->GetTransform()->LocalToWorldMatrix();
+    Item item;
+    item.MeshKey = r->MeshData.get();
+    item.Mesh = &r->MeshData;
+    item.Material = m;
+    item.Texture = textures_.Get(m->MainTexture);
+    item.Depth = view.MultiplyPoint3x4(model.GetPosition()).z;
+    std::memcpy(item.Data, &model.m[0][0], sizeof(float) * 16);
+    const engine::Color col = m->MainColor, em = m->EmissionColor;
+    // The emission's alpha slot carries which way the triangles wind (the shader ignores it).
+    const float colour[8] = {col.r, col.g, col.b, col.a, em.r, em.g, em.b, Determinant3(model) < 0 ? -1.0f : 1.0f};
+    std::memcpy(item.Data + 16, colour, sizeof colour);
+    (m->Blend == engine::BlendMode::Opaque ? opaque_ : transparent_).push_back(item);
+  }
+  if (opaque_.empty() && transparent_.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    if (a.MeshKey != b.MeshKey) return a.MeshKey < b.MeshKey;
+    if (a.Texture != b.Texture) return a.Texture < b.Texture;
+    const bool la = a.Material->Shader == engine::ShaderKind::Lit, lb = b.Material->Shader == engine::ShaderKind::Lit;
+    if (la != lb) return la;
+    return a.Data[23] < b.Data[23];
+  });
+  std::stable_sort(transparent_.begin(), transparent_.end(),
+                   [](const Item& a, const Item& b) { return a.Depth > b.Depth; });
+
+  instanceData_.clear();
+  for (const auto* list : {&opaque_, &transparent_})
+    for (const Item& it : *list) instanceData_.insert(instanceData_.end(), it.Data, it.Data + GpuMeshCache::kFloatsPerInstance);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
+               GL_STREAM_DRAW);
+
+  meshProgram_.Use();
+  glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
+  glUniform1i(meshProgram_.Uniform("uTexture"), 0);
+  SetLights(camera);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  DrawItems(opaque_, 0, stats);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  DrawItems(transparent_, opaque_.size(), stats);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void ScenePass::DrawItems(std::vector<Item>& items, size_t firstInstance, FrameStats& stats) {
+  GLint litLocation = meshProgram_.Uniform("uLit");
+  int lit = -1;
+  float winding = 0;
+  engine::BlendMode blend = engine::BlendMode::Opaque;
+  GLuint texture = 0;
+  for (size_t i = 0; i < items.size();) {
+    const Item& first = items[i];
+    size_t end = i + 1;
+    while (end < items.size() && SameBatch(first.Material, first.Texture, first.MeshKey, items[end].Material,
+                                           items[end].Texture, items[end].MeshKey) &&
+           items[end].Data[23] == first.Data[23])
+      ++end;
+    const GpuMesh* gpu = meshes_.Get(*first.Mesh);
+    if (!gpu) {
+      i = end;
+      continue;
+    }
+    const int wantLit = first.Material->Shader == engine::ShaderKind::Lit ? 1 : 0;
+    if (wantLit != lit) glUniform1i(litLocation, lit = wantLit);
+    // Triangles wind clockwise seen from outside; a mirrored object turns them over.
+    if (first.Data[23] != winding) glFrontFace((winding = first.Data[23]) > 0 ? GL_CW : GL_CCW);
+    if (first.Material->Blend != blend || i == 0) {
+      blend = first.Material->Blend;
+      if (blend == engine::BlendMode::Additive)
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      else
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    if (first.Texture != texture) glBindTexture(GL_TEXTURE_2D, texture = first.Texture);
+    const GLsizei count = static_cast<GLsizei>(end - i);
+    if (instancing_) {
+      meshes_.BindInstances(*gpu, firstInstance + i);
+      glDrawElementsInstanced(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr, count);
+      ++stats.DrawCalls;
+    } else {
+      glBindVertexArray(gpu->SingleVao);
+      for (size_t k = i; k < end; ++k) {
+        const float* d = items[k].Data;
+        for (GLuint a = 0; a < 6; ++a) glVertexAttrib4fv(GpuMeshCache::kFirstInstanceAttribute + a, d + a * 4);
+        glDrawElements(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.DrawCalls;
+      }
+    }
+    stats.MeshInstances += count;
+    i = end;
+  }
+}
+
+}  // namespace desktop

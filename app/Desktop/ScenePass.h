@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/Desktop/FrameStats.h"
+#include "app/Desktop/GpuMeshCache.h"
+#include "app/Desktop/GpuTextureCache.h"
+#include "app/Desktop/ShaderProgram.h"
+#include "engine/Math/Matrix4x4.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Material.h"
+
+namespace desktop {
+
+// The 3D pass of one camera: its clear (sky or colour), then every mesh renderer it sees.
+// Renderers sharing a mesh and surface kind become one instanced draw; colour and emission
+// travel per instance, so a renderer with its own material (a hit flash) still batches.
+// Transparent surfaces are drawn after the opaque ones, farthest first.
+class ScenePass {
+ public:
+  ScenePass(GpuMeshCache& meshes, GpuTextureCache& textures) : meshes_(meshes), textures_(textures) {}
+  ~ScenePass();
+  ScenePass(const ScenePass&) = delete;
+  ScenePass& operator=(const ScenePass&) = delete;
+
+  bool Init();
+  // Off: one draw call per renderer (the benchmark's comparison; same picture).
+  void SetInstancing(bool on) { instancing_ = on; }
+  // Reads the lights and renderers of the scene as they stand; changes nothing.
+  void Draw(const engine::Camera& camera, FrameStats& stats);
+
+ private:
+  struct Item {
+    const engine::Mesh* MeshKey;
+    const std::shared_ptr<const engine::Mesh>* Mesh;
+    const engine::Material* Material;
+    GLuint Texture;
+    float Depth;  // along the view direction; sorts transparent items
+    float Data[GpuMeshCache::kFloatsPerInstance];
+  };
+
+  void DrawSky(const engine::Camera& camera, const engine::Matrix4x4& viewProjection);
+  void SetLights(const engine::Camera& camera);
+  void DrawItems(std::vector<Item>& items, size_t firstInstance, FrameStats& stats);
+
+  GpuMeshCache& meshes_;
+  GpuTextureCache& textures_;
+  ShaderProgram meshProgram_, skyProgram_;
+  GLuint instanceBuffer_ = 0, emptyVao_ = 0;
+  bool instancing_ = true;
+  std::vector<Item> opaque_, transparent_;
+  std::vector<float> instanceData_;
+};
+
+}  // namespace desktop

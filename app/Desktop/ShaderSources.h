@@ -1,0 +1,160 @@
+#pragma once
+// GLSL 330 core sources of the front end's programs.
+
+namespace desktop::shaders {
+
+// Primitive meshes, one instance per renderer. Faces are shaded flat from the screen-space
+// slope of the world position, which gives the low-poly look on every primitive.
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in vec4 iEmission;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vUv = aUv;
+  vColor = iColor;
+  vEmission = iEmission.rgb;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vEmission;
+uniform sampler2D uTexture;
+uniform int uLit;
+uniform vec3 uAmbient;
+uniform int uDirectionalCount;
+uniform vec3 uDirectionalDir[4];
+uniform vec3 uDirectionalColor[4];
+uniform int uPointCount;
+uniform vec4 uPointPositionRange[8];
+uniform vec3 uPointColor[8];
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uCameraPosition;
+out vec4 outColor;
+void main() {
+  vec4 albedo = vColor * texture(uTexture, vUv);
+  vec3 colour = albedo.rgb;
+  if (uLit != 0) {
+    // World and view space share handedness, so (d/dy × d/dx) faces the viewer.
+    vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
+    vec3 light = uAmbient;
+    for (int i = 0; i < uDirectionalCount; ++i)
+      light += uDirectionalColor[i] * max(dot(n, -uDirectionalDir[i]), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 toLight = uPointPositionRange[i].xyz - vWorld;
+      float d = length(toLight);
+      float fall = clamp(1.0 - d / uPointPositionRange[i].w, 0.0, 1.0);
+      light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
+    }
+    colour *= light;
+  }
+  colour += vEmission;
+  if (uFog != 0) {
+    float f = clamp((length(vWorld - uCameraPosition) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
+    colour = mix(colour, uFogColor, f);
+  }
+  outColor = vec4(colour, albedo.a);
+}
+)";
+
+// The sky behind everything: a gradient by the height of the view ray.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+out vec4 outColor;
+void main() {
+  vec4 nearP = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 farP = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
+  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6)) : mix(uHorizon, uBottom, pow(-dir.y, 0.4));
+  outColor = vec4(c, 1.0);
+}
+)";
+
+// Camera-facing particle quads; the corner offset is expanded along the camera's axes.
+inline constexpr const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aCentre;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSize;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec4 vColor;
+out vec2 vCorner;
+void main() {
+  vec3 world = aCentre + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * aSize;
+  vColor = aColor;
+  vCorner = aCorner;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kParticleFragment = R"(#version 330 core
+in vec4 vColor;
+in vec2 vCorner;
+out vec4 outColor;
+void main() {
+  // A soft round spot rather than a hard square.
+  float r = length(vCorner) * 2.0;
+  float a = clamp(1.0 - r, 0.0, 1.0);
+  outColor = vec4(vColor.rgb, vColor.a * smoothstep(0.0, 0.6, a));
+}
+)";
+
+// UI quads in pixels, origin at the bottom left of the screen.
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+  outColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace desktop::shaders
