@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// JSON text helpers over nlohmann's ordered_json (members keep their insertion order).
+class JsonText {
+ public:
+  using Value = nlohmann::ordered_json;
+
+  // One line, no white space between tokens, members in insertion order, strings
+  // escaped only where JSON needs it (UTF-8 is written as is). Every floating-point
+  // value is taken as a 32-bit float and written in the shortest fixed notation that reads
+  // back to the same float, always with a decimal point (1.0, 0.25); NaN and infinities
+  // become null.
+  static std::string DumpCompact(const Value& value);
+  // The decimal text DumpCompact uses for one float.
+  static std::string FormatFloat(float value);
+  // Parses without throwing; false (and `error` set) when the text is not JSON.
+  static bool TryParse(std::string_view text, Value& out, std::string& error);
+};
+
+}  // namespace engine

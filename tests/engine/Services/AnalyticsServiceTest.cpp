@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/Core/Application.h"
+#include "engine/Core/HeadlessHost.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
+#include "engine/Services/AnalyticsService.h"
+#include "engine/Services/MainThreadQueue.h"
+#include "engine/Services/WebRequest.h"
+
+using namespace engine;
+
+namespace {
+
+class ServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AnalyticsService::Reset();
+    WebRequest::Reset();
+    Scene::Reset();
+    char pattern[] = "/tmp/ra-services-XXXXXX";
+    Dir = mkdtemp(pattern);
+    Application::SetPersistentDataPath(Dir);
+  }
+  void TearDown() override {
+    AnalyticsService::Reset();
+    WebRequest::Reset();
+    Scene::Reset();
+    std::filesystem::remove_all(Dir);
+  }
+  std::string Dir;
+  HeadlessHost Host{1.0f / 60.0f};
+};
+
+TEST_F(ServicesTest, DependencyCheckReportsOnTheMainThreadOnALaterFrame) {
+  const auto mainThread = std::this_thread::get_id();
+  bool called = false;
+  std::thread::id calledOn;
+  int64_t calledInFrame = -1;
+  AnalyticsService::CheckAndFixDependenciesAsync([&](const DependencyCheckTask& task) {
+    called = true;
+    calledOn = std::this_thread::get_id();
+    calledInFrame = Time::FrameCount();
+    EXPECT_TRUE(task.IsCompleted);
+    EXPECT_FALSE(task.IsFaulted);
+    EXPECT_EQ(task.Result, DependencyStatus::Available);
+  });
+  const int64_t startFrame = Time::FrameCount();
+  EXPECT_FALSE(called);
+  ASSERT_TRUE(Host.RunUntil([&] { return called; }, 100000));
+  EXPECT_EQ(calledOn, mainThread);
+  EXPECT_GT(calledInFrame, startFrame);
+}
+
+TEST_F(ServicesTest, DependencyCheckOutcomesAsChosen) {
+  struct Row {
+    AnalyticsService::CheckBehaviour Behaviour;
+    bool Faulted;
+    DependencyStatus Status;
+  };
+  AnalyticsService::CheckBehaviour fault;
+  fault.Outcome = AnalyticsService::CheckBehaviour::Kind::Fault;
+  AnalyticsService::CheckBehaviour missing;
+  missing.Status = DependencyStatus::UnavailableMissing;
+  const Row rows[] = {{fault, true, DependencyStatus::UnavailableOther}, {missing, false, DependencyStatus::UnavailableMissing}};
+  for (const Row& r : rows) {
+    AnalyticsService::SetCheckBehaviour(r.Behaviour);
+    bool called = false;
+    DependencyCheckTask seen;
+    AnalyticsService::CheckAndFixDependenciesAsync([&](const DependencyCheckTask& t) {
+      called = true;
+      seen = t;
+    });
+    ASSERT_TRUE(Host.RunUntil([&] { return called; }, 100000));
+    EXPECT_EQ(seen.IsFaulted, r.Faulted);
+    if (!r.Faulted) {
+      EXPECT_EQ(seen.Result, r.Status);
+    }
+  }
+  EXPECT_STREQ(DependencyStatusName(DependencyStatus::UnavailableMissing), "UnavailableMissing");
+}
+
+TEST_F(ServicesTest, ACheckThatNeverCompletesNeverCallsBack) {
+  AnalyticsService::CheckBehaviour never;
+  never.Outcome = AnalyticsService::CheckBehaviour::Kind::NeverCompletes;
+  AnalyticsService::SetCheckBehaviour(never);
+  bool called = false;
+  AnalyticsService::CheckAndFixDependenciesAsync([&](const DependencyCheckTask&) { called = true; });
+  Host.Run(120);
+  EXPECT_FALSE(called);
+}
+
+TEST_F(ServicesTest, EventsAreWrittenOnlyWhileCollectionIsEnabled) {
+  AnalyticsService::LogEvent("dropped", "p", "v");
+  AnalyticsService::SetAnalyticsCollectionEnabled(true);
+  AnalyticsService::LogEvent("match_started", "level_name", "map1");
+  AnalyticsService::LogEvent("clockintip_common_onclick", "day", int64_t{3});
+  auto events = AnalyticsService::ReadEvents();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].Name, "match_started");
+  EXPECT_EQ(events[0].ParameterName, "level_name");
+  EXPECT_EQ(std::get<std::string>(events[0].Value), "map1");
+  EXPECT_EQ(std::get<int64_t>(events[1].Value), 3);
+  EXPECT_EQ(AnalyticsService::EventsFilePath(), Dir + "/analytics-events.jsonl");
+}
+
+TEST_F(ServicesTest, QueuedWorkRunsInPostingOrderAndWorkPostedWhileDrainingWaits) {
+  MainThreadQueue::EnsureRegistered();
+  std::vector<int> order;
+  MainThreadQueue::Post([&] {
+    order.push_back(1);
+    MainThreadQueue::Post([&] { order.push_back(3); });
+  });
+  MainThreadQueue::Post([&] { order.push_back(2); });
+  Host.Step();
+  EXPECT_EQ(order, (std::vector<int>{1, 2}));
+  Host.Step();
+  EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ServicesTest, FileUrlsAreReadOnALaterFrame) {
+  {
+    std::FILE* f = std::fopen((Dir + "/config.json").c_str(), "wb");
+    std::fputs("{\"a\":1}", f);
+    std::fclose(f);
+  }
+  auto ok = WebRequest::Get("file://" + Dir + "/config.json")->Send();
+  auto missing = WebRequest::Get("file://" + Dir + "/none.json")->Send();
+  auto remote = WebRequest::Get("https://example.invalid/x.json")->Send();
+  EXPECT_FALSE(ok->IsDone());
+  Host.Step();
+  ASSERT_TRUE(ok->IsDone());
+  EXPECT_EQ(ok->GetResult(), WebRequest::Result::Success);
+  EXPECT_EQ(ok->Text(), "{\"a\":1}");
+  EXPECT_EQ(missing->GetResult(), WebRequest::Result::ConnectionError);
+  EXPECT_EQ(remote->GetResult(), WebRequest::Result::ConnectionError);
+  EXPECT_FALSE(remote->Error().empty());
+}
+
+TEST_F(ServicesTest, ResponderAnswersRemoteUrls) {
+  WebRequest::SetResponder([](const std::string& url) -> std::optional<WebRequest::Response> {
+    if (url.find("missing") != std::string::npos) return WebRequest::Response{404, ""};
+    return WebRequest::Response{200, "hello"};
+  });
+  auto ok = WebRequest::Get("jar:file:///app.apk!/assets/x.json")->Send();
+  auto notFound = WebRequest::Get("https://host/missing")->Send();
+  Host.Step();
+  EXPECT_EQ(ok->Text(), "hello");
+  EXPECT_EQ(notFound->GetResult(), WebRequest::Result::ProtocolError);
+}
+
+}  // namespace
