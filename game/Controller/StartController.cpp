@@ -1,0 +1,17 @@
+#include "game/Controller/StartController.h"
+
+#include "engine/Core/GameObject.h"
+#include "game/Model/GameModel.h"
+#include "game/View/UIView/StartView.h"
+
+namespace game {
+
+void StartController::Start() { Bind(m_View.Get(), GameModel::Instance()); }
+
+void StartController::OpenView() {
+  m_View->GetGameObject()->SetActive(true);
+}
+
+void StartController::CloseView() { m_View->GetGameObject()->SetActive(false); }
+
+}  // namespace game

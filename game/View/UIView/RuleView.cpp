@@ -1,0 +1,7 @@
+#include "game/View/UIView/RuleView.h"
+
+namespace game {
+
+void RuleView::UpdateView(Model<>&) {}
+
+}  // namespace game

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/Core/Log.h"
+#include "engine/Resources/Resources.h"
+#include "game/Model/GameModel.h"
+#include "tests/game/GameTestFixture.h"
+
+namespace gametest {
+
+using namespace engine;
+using game::CSVRows;
+using game::GameModel;
+
+namespace {
+
+class ConfigTablesTest : public GameTest {
+ protected:
+  GameModel Model;
+};
+
+TEST_F(ConfigTablesTest, EquipmentRowsParseByColumn) {
+  Model.GetEquipConfig({{"1101", "Blaster", "1", "1", "10", "3", "1.5", "30", "1102", "12\r"}});
+  auto row = *Model.EquipConfigDic.Find(1101);
+  EXPECT_EQ(row->Name, "Blaster");
+  EXPECT_EQ(row->Hurt, 10);
+  EXPECT_EQ(row->SpecialValue, 3);
+  EXPECT_FLOAT_EQ(row->AttackTime, 1.5f);
+  EXPECT_FLOAT_EQ(row->FireSpeed, 30.0f);
+  EXPECT_EQ(row->FusionID, 1102);
+  // A CRLF table leaves a carriage return on the last cell; numbers still parse.
+  EXPECT_EQ(row->ArtID, 12);
+}
+
+TEST_F(ConfigTablesTest, MonsterSpeedIsAWholeNumberCellReadAsFloat) {
+  Model.GetMonsterConfig({{"3", "Spitter", "1", "2", "35", "3", "6", "2.0", "15", "12", "15", "5", "2", "3"}});
+  auto row = *Model.MonsterConfigDic.Find(3);
+  EXPECT_EQ(row->MoveSpeed, 3.0f);
+  EXPECT_EQ(row->HP, 35);
+  EXPECT_FLOAT_EQ(row->AttackRange, 12.0f);
+}
+
+TEST_F(ConfigTablesTest, IdListsKeepTheirOrder) {
+  Model.GetRewardBoxConfig({{"1", "500", "7"}, {"2", "900", "3|4|5"}});
+  EXPECT_EQ((*Model.RewardBoxConfigDic.Find(1))->EquipIDList, (std::vector<int>{7}));
+  EXPECT_EQ((*Model.RewardBoxConfigDic.Find(2))->EquipIDList, (std::vector<int>{3, 4, 5}));
+}
+
+TEST_F(ConfigTablesTest, DifficultyRowsFileByScenesTypeThenLevelInAnyOrder) {
+  CSVRows rows;
+  for (int level = 1; level <= 20; ++level) {
+    // Night and day rows interleaved: the loader must not rely on contiguous scene types.
+    int scene = level <= 10 ? 1 : 2;
+    rows.push_back({std::to_string(level), std::to_string(scene), std::to_string(level), std::to_string(level * 10),
+                    "1.5", "1|2", "8", "1", "6", "0.5", "0.3", "0.2"});
+  }
+  std::swap(rows[3], rows[15]);
+  Model.GetDifficultyLevelConfig(rows);
+  ASSERT_EQ(Model.DifficultyLevelConfigDic.size(), 2u);
+  EXPECT_EQ(Model.DifficultyLevelConfigDic.At(1).size(), 10u);
+  EXPECT_EQ(Model.DifficultyLevelConfigDic.At(2).size(), 10u);
+  EXPECT_EQ(Model.DifficultyLevelConfigDic.At(2).At(11)->NeedDestroyNum, 110);
+  Model.NowScenesID = 2;
+  Model.ResetGame();
+  EXPECT_EQ(Model.DiffLevel, 11);
+}
+
+TEST_F(ConfigTablesTest, AdIdTextKeepsItsCellUnchanged) {
+  Model.GetADModIDConfig({{"1", " ca-app-pub/1\r"}});
+  EXPECT_EQ(*Model.ADModIDConfigDic.Find(1), " ca-app-pub/1\r");
+}
+
+TEST_F(ConfigTablesTest, MalformedRowsAreLoggedWithTheirPlaceAndSkipped) {
+  struct Row {
+    const char* Name;
+    std::vector<std::string> Cells;
+    const char* Logged;
+  };
+  const Row rows[] = {
+      {"non-numeric cell", {"1102", "X", "1", "1", "ten", "0", "1", "1", "0", "1"}, "column 5"},
+      {"missing cell", {"1103", "X", "1"}, "the cell is missing"},
+      {"fractional id", {"1104.5", "X", "1", "1", "1", "0", "1", "1", "0", "1"}, "column 1"},
+  };
+  for (const Row& r : rows) {
+    LogCapture log;
+    Model.GetEquipConfig({{"1101", "Ok", "1", "1", "1", "0", "1", "1", "0", "1"}, r.Cells});
+    EXPECT_TRUE(log.Contains("Config/EquipConfig line 5")) << r.Name;
+    EXPECT_TRUE(log.Contains(r.Logged)) << r.Name;
+    EXPECT_EQ(Model.EquipConfigDic.size(), 1u) << r.Name;
+  }
+  LogCapture log;
+  Model.GetRewardBoxConfig({{"1", "5", "3||4"}});
+  EXPECT_TRUE(log.Contains("joined by |"));
+  EXPECT_EQ(Model.RewardBoxConfigDic.size(), 0u);
+}
+
+TEST_F(ConfigTablesTest, DuplicateKeysKeepTheFirstRow) {
+  LogCapture log;
+  Model.GetClockInConfig({{"1", "2", "0", "200", "1", "1101", "0"}, {"1", "2", "0", "999", "1", "1101", "0"}});
+  EXPECT_EQ((*Model.ClockInConfigDic.Find(1))->RewardNum, 200);
+  EXPECT_TRUE(log.Contains("already in the table"));
+}
+
+TEST_F(ConfigTablesTest, AMissingTableIsLoggedOnceAndTheNextStillLoads) {
+  // A resource folder with every shipped table but the ad-id table.
+  const std::string root = DataPath("Resources");
+  std::filesystem::create_directories(root + "/Config");
+  for (const char* t : {"EquipConfig", "MonsterConfig", "RewardBoxConfig", "DifficultyLevelConfig", "ClockInConfig"})
+    std::filesystem::copy_file(std::string(RA_SOURCE_DIR) + "/assets/Resources/Config/" + t + ".csv",
+                               root + "/Config/" + t + ".csv");
+  Resources::SetRoot(root);
+  LogCapture log;
+  GameModel* model = GameModel::Instance();
+  EXPECT_EQ(log.Count("Text file not found."), 1);
+  EXPECT_TRUE(model->ADModIDConfigDic.empty());
+  EXPECT_EQ(model->ClockInConfigDic.size(), 7u);
+}
+
+TEST_F(ConfigTablesTest, InitialisationSetsTheFlags) {
+  GameModel* model = GameModel::Instance();
+  EXPECT_EQ(model->GameStage, GameModel::GameStageType::GameWaiting);
+  EXPECT_FALSE(model->IsInitFireBase);
+  EXPECT_FALSE(model->IsOpenFireBase);
+  EXPECT_TRUE(model->RewardedADIsLoad);
+  EXPECT_TRUE(model->InterstitialADIsLoad);
+  EXPECT_FALSE(model->RewardedInterstitialADIsLoad);
+  EXPECT_EQ(model->EnergyHPMAX, 100);
+  EXPECT_EQ(model->TextConfigDic, nullptr);
+}
+
+}  // namespace
+}  // namespace gametest
