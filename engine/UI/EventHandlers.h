@@ -20,7 +20,7 @@ class IPointerUpHandler {
   virtual void OnPointerUp(PointerEventData& eventData) = 0;
 };
 
-// Pressed and released over the same handler without a drag taking the press away.
+// Pressed and released over the same handler with no drag in between.
 class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;

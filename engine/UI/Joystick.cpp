@@ -87,7 +87,9 @@ void Joystick::FollowPointer(Vector2 screen) {
   const Vector2 radius = r.Size() * 0.5f;
   if (radius.x <= 0.0f || radius.y <= 0.0f) return;
   const Vector2 off = local - r.Center();
-  Vector2 input{off.x / radius.x, off.y / radius.y};
+  // Screen-to-canvas round trips leave float dust; a thumb on the axis reads exactly on it.
+  auto clean = [](float v) { return std::fabs(v) < 1e-4f ? 0.0f : v; };
+  Vector2 input{clean(off.x / radius.x), clean(off.y / radius.y)};
   const float m = input.Magnitude();
   if (m > 1.0f) {
     if (Mode == JoystickMode::Dynamic) {

@@ -144,17 +144,25 @@ bool StillInContact(const Contact& k) {
                      [&](const Contact& c) { return c.KeyA == k.KeyA && c.KeyB == k.KeyB; });
 }
 
+// The area's own object hears, and its body's object when that is another one; disabled
+// components too, as with 3D triggers.
 void Tell(Collider2D* listenerArea, Collider2D* other, bool enter) {
-  std::vector<Ref<Component>> comps;
-  for (auto& c : listenerArea->GetGameObject()->Components()) comps.emplace_back(c.get());
+  GameObject* targets[2] = {listenerArea->GetGameObject(), nullptr};
+  if (Rigidbody2D* body = SimulatedBody(listenerArea); body && body->GetGameObject() != targets[0])
+    targets[1] = body->GetGameObject();
   Ref<Collider2D> otherRef(other);
-  for (auto& r : comps) {
-    Component* c = r.Get();
-    if (!c || !c->IsActiveAndEnabled() || !otherRef) continue;
-    if (enter)
-      c->OnTriggerEnter2D(other);
-    else
-      c->OnTriggerExit2D(other);
+  for (GameObject* go : targets) {
+    if (!go || !go->ActiveInHierarchy()) continue;
+    std::vector<Ref<Component>> comps;
+    for (auto& c : go->Components()) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+      Component* c = r.Get();
+      if (!c || !otherRef) continue;
+      if (enter)
+        c->OnTriggerEnter2D(other);
+      else
+        c->OnTriggerExit2D(other);
+    }
   }
 }
 

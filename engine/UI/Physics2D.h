@@ -15,8 +15,9 @@ class Collider2D;
 // Which pairs: both areas enabled on active objects, at least one a trigger, at least one
 // with a simulated Rigidbody2D on its object or above it, and not on the same body.
 // Overlap is strict: areas that only touch do not count.
-// Who hears: every enabled component on the objects of both areas, through
-// OnTriggerEnter2D / OnTriggerExit2D with the other area. Exits of the frame go first (in
+// Who hears: every component (enabled or not) on the objects of both areas, and on their
+// bodies' objects when those are others, through OnTriggerEnter2D / OnTriggerExit2D with
+// the other area. Exits of the frame go first (in
 // the order the pairs began), then enters (in the order the areas were enabled); within a
 // pair the earlier-enabled area's object hears first.
 // Leaving by destruction or deactivation (or disabling the area) sends no exit; an area

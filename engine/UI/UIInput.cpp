@@ -94,10 +94,10 @@ void MovePointer(PointerEventData& p, Vector2 pos) {
     ExecuteEvents::Execute<IBeginDragHandler>(p.PointerDrag.Get(), [&](auto& x) { x.OnBeginDrag(p); });
     if (!p.PointerDrag) return;
     p.Dragging = true;
+    p.EligibleForClick = false;
     if (p.PointerPress.Get() != p.PointerDrag.Get()) {
       if (GameObject* press = p.PointerPress.Get())
         ExecuteEvents::Execute<IPointerUpHandler>(press, [&](auto& x) { x.OnPointerUp(p); });
-      p.EligibleForClick = false;
       p.PointerPress = nullptr;
       p.RawPointerPress = nullptr;
     }
@@ -164,7 +164,14 @@ void Handle(const QueuedEvent& e) {
       MovePointer(p, e.Position);
       break;
     case EventKind::Up:
-      if (!(e.Position == p.Position)) MovePointer(p, e.Position);
+      if (!(e.Position == p.Position)) {
+        MovePointer(p, e.Position);
+      } else {
+        // What lies under a still pointer may have moved since its last event.
+        const UIInput::Hit hit = UIInput::Raycast(e.Position);
+        p.PointerCurrentRaycast = hit.Object;
+        UpdateHover(p, hit.Object, hit.EventCamera);
+      }
       if (p.IsPressed) Release(p);
       if (e.PointerId != UIInput::kMousePointerId) {
         UpdateHover(p, nullptr, nullptr);

@@ -21,8 +21,8 @@ class GameObject;
 // - Moves send enter and exit to the objects the pointer comes over and leaves; once a
 //   pressed pointer has moved DragThreshold pixels from its press (at once when a handler
 //   cleared UseDragThreshold), BeginDrag and then Drag on every move go to the drag target,
-//   wherever the pointer is. When that target is not the pressed object, the pressed
-//   object gets its up at that moment and no click.
+//   wherever the pointer is. A drag takes the click away; when the drag target is not the
+//   pressed object, the pressed object gets its up at that moment.
 // - Up with a new position first moves there; then Up goes once to the pressed object,
 //   Click when the pointer is still over that same click handler, Drop to the drop handler
 //   under the pointer and EndDrag to the drag target, in that order.

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,12 @@ class UITest : public ::testing::Test {
   Canvas* UICanvas = nullptr;
   std::vector<std::string> Clicks;
 };
+
+// Screen points agree to a thousandth of a pixel.
+inline ::testing::AssertionResult Near(Vector2 a, Vector2 b, float tolerance = 1e-3f) {
+  if (std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ") vs (" << b.x << ", " << b.y << ")";
+}
 
 // Writes every pointer and trigger event it receives into a journal as "name:Event".
 class EventProbe : public Component,
