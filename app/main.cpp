@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "app/Desktop/DesktopApp.h"
 #include "app/Desktop/HeadlessScreenshot.h"
+#include "content/MainScene.h"
 #include "engine/Core/Core.h"
 #include "engine/Core/HeadlessHost.h"
 
@@ -17,6 +19,22 @@ std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/robot-arena";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/robot-arena";
   return ".";
+}
+
+// The shipped tables and streaming assets: an "assets" folder in the working folder when
+// there is one (a packaged game), else the source tree's.
+std::string AssetsFolder() {
+  std::error_code ec;
+  if (std::filesystem::is_directory("assets/Resources", ec)) return "assets";
+  return std::string(RA_SOURCE_DIR) + "/assets";
+}
+
+// The game's start-up scene, saving into dataDir.
+void BuildGame(const std::string& dataDir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  content::UseAssetsAt(AssetsFolder());
+  content::BuildMainScene();
 }
 
 int RunHeadless(int64_t frames, const std::string& screenshot) {
@@ -54,7 +72,12 @@ int main(int argc, char** argv) {
   Application::SetPersistentDataPath(dataDir);
   if (seed) Random::InitState(*seed);
 
-  if (headless) return RunHeadless(frames, screenshot);
+  if (headless) {
+    BuildGame(dataDir);
+    const int code = RunHeadless(frames, screenshot);
+    Scene::Reset();
+    return code;
+  }
 
   desktop::DesktopApp app;
   desktop::DesktopApp::Def def;

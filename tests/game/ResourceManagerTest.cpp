@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/Core/Log.h"
+#include "engine/Render/Sprite.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Resources/TextAsset.h"
+#include "game/Manager/ResourceManager/ResourceManager.h"
+#include "tests/game/WorldFixture.h"
+
+namespace gametest {
+
+using namespace engine;
+using game::ResourceManager;
+
+namespace {
+
+class ResourceManagerTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    icon = std::make_shared<Sprite>();
+    Resources::Register<Sprite>("Texture/Weapon/3", icon);
+  }
+  std::shared_ptr<Sprite> icon;
+};
+
+TEST_F(ResourceManagerTest, AFoundResourceIsLoadedOnceAndKept) {
+  LogCapture log;
+  auto first = ResourceManager::Load<Sprite>("Texture/Weapon/3");
+  EXPECT_EQ(first, icon);
+  // The engine forgets it; the cache still answers.
+  Resources::Clear();
+  EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/3"), icon);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ResourceManagerTest, AMissingResourceIsLoggedOnEveryCallAndNotCached) {
+  LogCapture log;
+  EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/99"), nullptr);
+  EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/99"), nullptr);
+  EXPECT_EQ(log.Count("资源加载失败: Texture/Weapon/99"), 2);
+  EXPECT_FALSE(ResourceManager::IsCached("Texture/Weapon/99"));
+  auto late = std::make_shared<Sprite>();
+  Resources::Register<Sprite>("Texture/Weapon/99", late);
+  EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/99"), late) << "the next call tries again";
+}
+
+TEST_F(ResourceManagerTest, ACachedPathAskedAsAnotherTypeGivesNothingWithoutALog) {
+  ResourceManager::Load<Sprite>("Texture/Weapon/3");
+  auto text = std::make_shared<TextAsset>();
+  Resources::Register<TextAsset>("Texture/Weapon/3", text);
+  LogCapture log;
+  EXPECT_EQ(ResourceManager::Load<TextAsset>("Texture/Weapon/3"), nullptr);
+  EXPECT_EQ(ResourceManager::Load<TextAsset>("Texture/Weapon/3"), nullptr);
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/3"), icon);
+}
+
+// Runs a routine on a component of its own.
+class Runner : public Component {};
+
+TEST_F(ResourceManagerTest, AsyncLoadHandsOverOnALaterFrameAndFillsTheCache) {
+  auto* runner = GameObject::Create("Runner")->AddComponent<Runner>();
+  std::shared_ptr<Sprite> got;
+  bool called = false, missingCalled = false;
+  runner->StartCoroutine(ResourceManager::LoadAsync<Sprite>("Texture/Weapon/3", [&](std::shared_ptr<Sprite> s) {
+    called = true;
+    got = s;
+  }));
+  LogCapture log;
+  runner->StartCoroutine(ResourceManager::LoadAsync<Sprite>("Texture/Weapon/404", [&](std::shared_ptr<Sprite> s) {
+    missingCalled = true;
+    EXPECT_EQ(s, nullptr);
+  }));
+  EXPECT_FALSE(called);
+  Host.Run(2);
+  EXPECT_TRUE(called);
+  EXPECT_TRUE(missingCalled);
+  EXPECT_EQ(got, icon);
+  EXPECT_TRUE(ResourceManager::IsCached("Texture/Weapon/3"));
+  EXPECT_FALSE(ResourceManager::IsCached("Texture/Weapon/404"));
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace gametest
