@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Collider2D.h"
@@ -208,26 +210,36 @@ void Physics2D::UpdateContacts() {
     entries.push_back({c, shape, BoundsOf(shape), SimulatedBody(c)});
   }
 
-  std::vector<Contact> now;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& a = entries[i];
-    for (size_t j = i + 1; j < entries.size(); ++j) {
-      const Entry& b = entries[j];
+  // Sweep along x: only areas whose x extents overlap are tested, in enabling order.
+  std::vector<size_t> byX(entries.size());
+  for (size_t i = 0; i < byX.size(); ++i) byX[i] = i;
+  std::sort(byX.begin(), byX.end(), [&](size_t l, size_t r) { return entries[l].Bounds.X0 < entries[r].Bounds.X0; });
+  std::vector<std::pair<size_t, size_t>> found;
+  for (size_t n = 0; n < byX.size(); ++n) {
+    const Entry& a = entries[byX[n]];
+    for (size_t m = n + 1; m < byX.size() && entries[byX[m]].Bounds.X0 < a.Bounds.X1; ++m) {
+      const Entry& b = entries[byX[m]];
       if (!a.Area->IsTrigger && !b.Area->IsTrigger) continue;
       if (!a.Body && !b.Body) continue;
       if (a.Body == b.Body) continue;
       if (!a.Bounds.Overlaps(b.Bounds) || !ShapesOverlap(a.Shape, b.Shape)) continue;
-      now.push_back({a.Area, b.Area, a.Area, b.Area});
+      found.emplace_back(std::min(byX[n], byX[m]), std::max(byX[n], byX[m]));
     }
   }
+  std::sort(found.begin(), found.end());
 
-  auto in = [](const std::vector<Contact>& list, const Contact& k) {
-    return std::any_of(list.begin(), list.end(), [&](const Contact& c) { return c.KeyA == k.KeyA && c.KeyB == k.KeyB; });
-  };
+  using Key = std::pair<const Collider2D*, const Collider2D*>;
+  std::set<Key> nowKeys, oldKeys;
+  for (auto [i, j] : found) nowKeys.insert({entries[i].Area, entries[j].Area});
+  for (const Contact& k : s.Contacts) oldKeys.insert({k.KeyA, k.KeyB});
+
   std::vector<Contact> exits, enters, kept;
-  for (const Contact& k : s.Contacts) (in(now, k) ? kept : exits).push_back(k);
-  for (const Contact& k : now)
-    if (!in(s.Contacts, k)) enters.push_back(k);
+  for (const Contact& k : s.Contacts) (nowKeys.count({k.KeyA, k.KeyB}) ? kept : exits).push_back(k);
+  for (auto [i, j] : found) {
+    Collider2D* a = entries[i].Area;
+    Collider2D* b = entries[j].Area;
+    if (!oldKeys.count({a, b})) enters.push_back({a, b, a, b});
+  }
   s.Contacts = kept;
   s.Contacts.insert(s.Contacts.end(), enters.begin(), enters.end());
 

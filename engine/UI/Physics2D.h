@@ -17,9 +17,9 @@ class Collider2D;
 // Overlap is strict: areas that only touch do not count.
 // Who hears: every component (enabled or not) on the objects of both areas, and on their
 // bodies' objects when those are others, through OnTriggerEnter2D / OnTriggerExit2D with
-// the other area. Exits of the frame go first (in
-// the order the pairs began), then enters (in the order the areas were enabled); within a
-// pair the earlier-enabled area's object hears first.
+// the other area. Exits of the frame go first (in the order the pairs began), then enters
+// (in the order the areas were enabled); within a pair the earlier-enabled area's object
+// hears first.
 // Leaving by destruction or deactivation (or disabling the area) sends no exit; an area
 // that comes back while still overlapping enters again.
 class Physics2D : public EngineSystem {
@@ -31,6 +31,7 @@ class Physics2D : public EngineSystem {
   // Finds the contacts and sends the callbacks now instead of waiting for the frame's turn.
   static void UpdateContacts();
 
+  // Called by areas as they are enabled and disabled.
   static void Register(Collider2D* c);
   static void Unregister(Collider2D* c);
 

@@ -15,11 +15,15 @@ class DraggedItem : public EventProbe {
   }
   void OnDrag(PointerEventData& e) override {
     EventProbe::OnDrag(e);
+    LastDelta = e.Delta;
+    PressedAt = e.PressPosition;
     const float depth = Vector3::Dot(GetTransform()->Position() - cam_->GetTransform()->Position(),
                                      cam_->GetTransform()->Forward());
     const Vector3 w = cam_->ScreenToWorldPoint({e.Position.x, e.Position.y, depth});
     GetTransform()->SetPosition({w.x, w.y, 0});
   }
+
+ Vector2 LastDelta, PressedAt;
 
  private:
   Transform* container_;
@@ -79,6 +83,9 @@ TEST_F(DragTest, DragFollowsThePointerAndEndsWithOneUp) {
     host.Step();
     ASSERT_TRUE(Near(ItemScreen(), ScreenAt({x, 10}))) << "at x " << x;
   }
+  const auto* item = ItemView->GetComponent<DraggedItem>();
+  EXPECT_TRUE(Near(item->LastDelta, {10, 0}));
+  EXPECT_TRUE(Near(item->PressedAt, ScreenAt({-500, 0})));
   UIInput::PointerUp(0, ScreenAt({500, 10}));
   host.Step();
 
