@@ -360,6 +360,17 @@ btTransform PhysicsWorld::Impl::ChildTransform(const BodyEntry* b, const Collide
   return btTransform(ToBt(inv * cr), ToBt(inv * (world - bt->Position())));
 }
 
+void PhysicsWorld::Impl::SetBodyPose(BodyEntry* b, Vector3 pos, Quaternion rot, bool teleport) {
+  const btTransform pose = btTransform(ToBt(rot), ToBt(pos)) * b->Offset;
+  b->Body->setWorldTransform(pose);
+  // A teleport leaves no motion behind; a kinematic move keeps the old pose so Bullet
+  // derives the sweep's velocity from it.
+  if (teleport) b->Body->setInterpolationWorldTransform(pose);
+  b->LastPos = pos;
+  b->LastRot = rot;
+  if (b->InWorld) World.updateSingleAabb(b->Body.get());
+}
+
 void PhysicsWorld::Impl::MakeStandalone(ColliderEntry* c, bool sensor) {
   if (!c->Shape) return;
   auto o = std::make_unique<btCollisionObject>();
@@ -419,7 +430,7 @@ void PhysicsWorld::Impl::ApplyBodySettings(BodyEntry* b) {
     btVector3 inertia(0, 0, 0);
     const float mass = std::max(d.Mass, 1e-4f);
     if (!b->Children.empty())
-      b->Compound->calculateLocalInertia(mass, inertia);
+      b->Body->getCollisionShape()->calculateLocalInertia(mass, inertia);
     else
       inertia = btVector3(0.4f, 0.4f, 0.4f) * mass;
     body->setMassProps(mass, inertia);
@@ -439,13 +450,24 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry* b) {
   b->Kinematic = rb->def_.IsKinematic;
   b->TriggerBody = b->Solids.empty() && !b->Triggers.empty();
   b->Children = b->TriggerBody ? std::vector<ColliderEntry*>{b->Triggers.front()} : b->Solids;
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b->Children.size()));
-  for (size_t i = 0; i < b->Children.size(); ++i) {
-    ColliderEntry* c = b->Children[i];
-    c->ChildIndex = static_cast<int>(i);
-    compound->addChildShape(ChildTransform(b, c), c->Shape.get());
+  b->Direct = b->Children.size() == 1 && b->Children.front()->OnBodyObject;
+  std::unique_ptr<btCompoundShape> compound;
+  btCollisionShape* shape = &EmptyShape;
+  b->Offset = btTransform::getIdentity();
+  if (b->Direct) {
+    ColliderEntry* only = b->Children.front();
+    only->ChildIndex = 0;
+    b->Offset = ChildTransform(b, only);
+    shape = only->Shape.get();
+  } else if (!b->Children.empty()) {
+    compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b->Children.size()));
+    for (size_t i = 0; i < b->Children.size(); ++i) {
+      ColliderEntry* c = b->Children[i];
+      c->ChildIndex = static_cast<int>(i);
+      compound->addChildShape(ChildTransform(b, c), c->Shape.get());
+    }
+    shape = compound.get();
   }
-  btCollisionShape* shape = b->Children.empty() ? static_cast<btCollisionShape*>(&EmptyShape) : compound.get();
   Transform* t = rb->GetTransform();
   const bool fresh = !b->Body;
   if (fresh) {
@@ -453,14 +475,11 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry* b) {
     b->Body = std::make_unique<btRigidBody>(info);
     b->Body->setUserPointer(b);
     b->Body->setUserIndex(detail::kBodyObject);
-    b->LastPos = t->Position();
-    b->LastRot = t->Rotation();
-    const btTransform pose(ToBt(b->LastRot), ToBt(b->LastPos));
-    b->Body->setWorldTransform(pose);
-    b->Body->setInterpolationWorldTransform(pose);
   } else {
     b->Body->setCollisionShape(shape);
   }
+  // The body is out of the world: place it where its object stands, in its new frame.
+  SetBodyPose(b, t->Position(), t->Rotation(), true);
   b->Compound = std::move(compound);
   btRigidBody* body = b->Body.get();
   int flags = body->getCollisionFlags() &
@@ -531,7 +550,6 @@ void PhysicsWorld::Impl::Flush() {
     if (Colliders[i]->Dirty) Place(Colliders[i].get());
   for (size_t i = 0; i < Bodies.size(); ++i)
     if (Bodies[i]->Dirty) RebuildBody(Bodies[i].get());
-  AabbsStale = true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -551,12 +569,8 @@ void PhysicsWorld::Impl::SyncPoses() {
     const Quaternion q = t->Rotation();
     if (!Same(p, b->LastPos) || !Same(q, b->LastRot)) {
       // Moved by game code: a teleport, velocity kept.
-      const btTransform pose(ToBt(q), ToBt(p));
-      b->Body->setWorldTransform(pose);
-      b->Body->setInterpolationWorldTransform(pose);
+      SetBodyPose(b, p, q, true);
       if (!b->Kinematic) b->Body->activate(true);
-      b->LastPos = p;
-      b->LastRot = q;
     }
   }
   for (auto& cp : Colliders) {
@@ -572,21 +586,25 @@ void PhysicsWorld::Impl::SyncPoses() {
     if (c->Object) {
       const bool sensor = c->Body != nullptr;
       if (sensor) {
-        c->Object->setWorldTransform(StandaloneTransform(c, &c->LastPos, &c->LastRot));
+        const btTransform pose = StandaloneTransform(c, &c->LastPos, &c->LastRot);
+        if (pose == c->Object->getWorldTransform()) continue;
+        c->Object->setWorldTransform(pose);
+        World.updateSingleAabb(c->Object.get());
         continue;
       }
       if (Same(t->Position(), c->LastPos) && Same(t->Rotation(), c->LastRot)) continue;
       c->Object->setWorldTransform(StandaloneTransform(c, &c->LastPos, &c->LastRot));
       World.updateSingleAabb(c->Object.get());
-    } else if (c->Body && !c->OnBodyObject && c->ChildIndex >= 0 && c->Body->Compound) {
+    } else if (c->Body && !c->OnBodyObject && c->ChildIndex >= 0 && c->Body->Compound && !c->Body->Direct) {
       const btTransform rel = ChildTransform(c->Body, c);
       const btTransform& cur = c->Body->Compound->getChildTransform(c->ChildIndex);
-      if (!(rel.getOrigin() == cur.getOrigin()) || !(rel.getRotation() == cur.getRotation()))
+      if (!(rel.getOrigin() == cur.getOrigin()) || !(rel.getRotation() == cur.getRotation())) {
         c->Body->Compound->updateChildTransform(c->ChildIndex, rel, true);
+        if (c->Body->InWorld) World.updateSingleAabb(c->Body->Body.get());
+      }
     }
   }
   if (StructureDirty) Flush();
-  AabbsStale = true;
 }
 
 void PhysicsWorld::Impl::PushForces(float dt) {
@@ -596,16 +614,14 @@ void PhysicsWorld::Impl::PushForces(float dt) {
     btRigidBody* body = b->Body.get();
     const RigidbodyDef& d = b->Comp->def_;
     if (b->HasMove || b->HasTurn) {
-      btTransform pose = body->getWorldTransform();
-      if (b->HasMove) pose.setOrigin(ToBt(b->MoveTarget));
-      if (b->HasTurn) pose.setRotation(ToBt(b->TurnTarget));
-      body->setWorldTransform(pose);
-      if (b->Kinematic) {
+      const btTransform now = body->getWorldTransform() * b->Offset.inverse();
+      const Vector3 pos = b->HasMove ? b->MoveTarget : FromBt(now.getOrigin());
+      const Quaternion rot = b->HasTurn ? b->TurnTarget : FromBt(now.getRotation());
+      SetBodyPose(b, pos, rot, !b->Kinematic);
+      if (b->Kinematic)
         b->MovedKinematic = true;
-      } else {
-        body->setInterpolationWorldTransform(pose);
+      else
         body->activate(true);
-      }
       b->HasMove = b->HasTurn = false;
     }
     b->VelocityBefore = FromBt(body->getLinearVelocity());
@@ -631,7 +647,7 @@ void PhysicsWorld::Impl::PullPoses() {
     if (b->Kinematic && !b->MovedKinematic) continue;
     if (!b->Kinematic && !b->Body->isActive()) continue;
     b->MovedKinematic = false;
-    const btTransform& pose = b->Body->getWorldTransform();
+    const btTransform pose = b->Body->getWorldTransform() * b->Offset.inverse();
     Transform* t = b->Comp->GetTransform();
     t->SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
     b->LastPos = t->Position();
@@ -643,8 +659,12 @@ void PhysicsWorld::Impl::Step(float dt) {
   Flush();
   SyncPoses();
   PushForces(dt);
+  World.KeepAabbs = !AabbsStale;
   World.stepSimulation(dt, 0);
-  AabbsStale = true;
+  World.KeepAabbs = false;
+  // Boxes for the queries until the next step and for that step's collision detection.
+  World.updateAabbs();
+  AabbsStale = false;
   PullPoses();
   Sweep();
   Dispatch();
@@ -1062,11 +1082,13 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
 }
 
 Vector3 Rigidbody::Position() const {
-  if (entry_ && entry_->Body) return FromBt(entry_->Body->getWorldTransform().getOrigin());
+  if (entry_ && entry_->Body)
+    return FromBt((entry_->Body->getWorldTransform() * entry_->Offset.inverse()).getOrigin());
   return GetTransform()->Position();
 }
 Quaternion Rigidbody::Rotation() const {
-  if (entry_ && entry_->Body) return FromBt(entry_->Body->getWorldTransform().getRotation());
+  if (entry_ && entry_->Body)
+    return FromBt((entry_->Body->getWorldTransform() * entry_->Offset.inverse()).getRotation());
   return GetTransform()->Rotation();
 }
 bool Rigidbody::IsSleeping() const { return entry_ && entry_->Body && !entry_->Body->isActive(); }

@@ -58,6 +58,10 @@ struct BodyEntry {
   size_t Index = 0;
   Vector3 LastPos;
   Quaternion LastRot;
+  // Object pose × Offset = Bullet body pose. A body with one collider on its own object
+  // uses that shape directly, its frame at the collider's centre.
+  btTransform Offset = btTransform::getIdentity();
+  bool Direct = false;
   int Layer = 0;
   bool Kinematic = false;
   bool TriggerBody = false;
@@ -73,6 +77,17 @@ struct BodyEntry {
   Vector3 PendingTorque;
   // Velocity as the step began: what a collision reports as the impact.
   Vector3 VelocityBefore;
+};
+
+// Lets a step reuse the boxes refreshed right after the previous step: poses change
+// between steps only through teleports, which refresh their own boxes.
+class StepWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  bool KeepAabbs = false;
+  void updateAabbs() override {
+    if (!KeepAabbs) btDiscreteDynamicsWorld::updateAabbs();
+  }
 };
 
 struct ContactEvent {
@@ -142,6 +157,7 @@ struct PhysicsWorld::Impl {
   btTransform ChildTransform(const detail::BodyEntry* b, const detail::ColliderEntry* c) const;
   btTransform StandaloneTransform(const detail::ColliderEntry* c, Vector3* pos, Quaternion* rot) const;
   void PurgeDeadPairs();
+  void SetBodyPose(detail::BodyEntry* b, Vector3 pos, Quaternion rot, bool teleport);
   void FreeDead();
 
   // Step parts.
@@ -155,7 +171,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher Dispatcher{&Config};
   btDbvtBroadphase Broadphase;
   btSequentialImpulseConstraintSolver Solver;
-  btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Config};
+  detail::StepWorld World{&Dispatcher, &Broadphase, &Solver, &Config};
   std::unique_ptr<btOverlapFilterCallback> Filter;
   btEmptyShape EmptyShape;
 
