@@ -158,3 +158,50 @@ TEST_F(PhysicsTest, BodiesOnIgnoredLayersPassThroughEachOther) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(PhysicsTest, ACollidersCentreIsWhereTheBodyTouches) {
+  MakeGround();
+  // Capsule lifted by its centre so the object's origin is at its feet; one on the body's
+  // own object, one on a child (the two ways a body takes its shape).
+  const struct {
+    const char* Name;
+    bool OnChild;
+  } cases[] = {{"own object", false}, {"child object", true}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    GameObject* m = Make(std::string("Walker ") + c.Name, {c.OnChild ? 5.0f : 0.0f, -8, 0});
+    auto* rb = m->AddComponent<Rigidbody>(RigidbodyDef{.Constraints = RigidbodyConstraints::FreezeRotation});
+    GameObject* holder = c.OnChild ? Make("Body", m->GetTransform()->Position(), m->GetTransform()) : m;
+    holder->AddComponent<CapsuleCollider>(0.5f, 2.0f, 1, Vector3{0, 1, 0});
+    Steps(120);
+    EXPECT_NEAR(m->GetTransform()->Position().y, -12.0f, 0.06f);
+    EXPECT_NEAR(rb->Position().y, -12.0f, 0.06f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(m->GetTransform()->Position() + Vector3{0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_NEAR(hit.Point.y, -10.0f, 0.06f);
+  }
+}
+
+TEST_F(PhysicsTest, AKinematicMoveSweepsAndPushes) {
+  MakeGround();
+  GameObject* door = Make("Door", {-3, -11, 0});
+  auto* rb = door->AddComponent<Rigidbody>(RigidbodyDef{.IsKinematic = true});
+  door->AddComponent<BoxCollider>(Vector3{1, 2, 4});
+  GameObject* crate = Make("Crate", {0, -11.5f, 0});
+  crate->AddComponent<Rigidbody>();
+  crate->AddComponent<BoxCollider>();
+  Steps(10);
+  for (int i = 1; i <= 100; ++i) {
+    rb->MovePosition({-3 + 0.05f * static_cast<float>(i), -11, 0});
+    Steps(1);
+  }
+  EXPECT_NEAR(door->GetTransform()->Position().x, 2.0f, 1e-3f);
+  // The crate was shoved ahead of the door's face.
+  EXPECT_GT(crate->GetTransform()->Position().x, 2.9f);
+}
+
+}  // namespace
+}  // namespace engine::test
