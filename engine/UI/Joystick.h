@@ -20,7 +20,9 @@ enum class JoystickMode {
 // The on-screen stick. Put it on the touch area (an element with a raycast-target graphic,
 // transparent if need be); Background is the ring and Handle the knob. The reach is half
 // the ring's rectangle; the knob follows the pointer inside it. Held by one pointer at a
-// time; the host may also drive it directly (keys) with SetExternalInput.
+// time; the host may also drive it directly (keys) with SetExternalInput. For the floating
+// modes the ring is a child of the touch area and the knob a child of the ring, so that
+// hiding the ring hides both.
 class Joystick : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
   JoystickMode Mode = JoystickMode::Fixed;
