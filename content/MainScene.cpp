@@ -12,6 +12,9 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Resources/Resources.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
 #include "game/Controller/AchievController.h"
 #include "game/Controller/GameOverController.h"
 #include "game/Controller/LevelChooseController.h"
@@ -166,8 +169,10 @@ void BuildMainScene() {
   uiCamera->ClearFlags = CameraClear::DepthOnly;
   uiCamera->Depth = 1;
 
-  GameObject* canvas = GameObject::Create("UICanvas");
-  Transform* c = canvas->GetTransform();
+  GameObject* canvasObject = GameObject::Create("UICanvas");
+  auto* canvas = canvasObject->AddComponent<Canvas>();
+  canvas->WorldCamera = uiCamera;
+  Transform* c = canvasObject->GetTransform();
   Screen<game::StartController, game::StartView>("StartView", c, false);
   auto* mainView = Screen<game::MainGameController, game::MainGameView>("MainGameView", c, true);
   BuildBagWindow(mainView->GetTransform());
@@ -180,7 +185,14 @@ void BuildMainScene() {
 
   GameObject* tips = Child("TipManager", c);
   auto* tipManager = tips->AddComponent<game::TipManager>();
-  tipManager->LoadTip = Child("LoadTip", tips->GetTransform())->AddComponent<game::LoadTip>();
+  GameObject* cover = Child("LoadTip", tips->GetTransform());
+  auto* loadTip = cover->AddComponent<game::LoadTip>();
+  loadTip->BGBtn = cover->AddComponent<Button>();
+  auto* fill = Child("LoadImage", cover->GetTransform())->AddComponent<Image>();
+  fill->Type = ImageType::Filled;
+  fill->FillMethod = ImageFillMethod::Horizontal;
+  loadTip->LoadImage = fill;
+  tipManager->LoadTip = loadTip;
 
   GameObject* audio = GameObject::Create("AudioManager");
   for (const char* name : {"BtnDownAudio", "BuyDownAudio", "EmptyEquipAudio", "ChangeEquipAudio", "LvUpEquipAudio",

@@ -15,6 +15,7 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Services/AnalyticsService.h"
 #include "engine/Services/FileAccess.h"
+#include "engine/UI/Canvas.h"
 #include "game/Controller/GameOverController.h"
 #include "game/Controller/LevelChooseController.h"
 #include "game/Controller/MainGameController.h"
@@ -69,7 +70,7 @@ void GameManager::Awake() {
   Application::SetTargetFrameRate(300);
   Instance = this;
   gameModel = GameModel::Instance();
-  GameObject* canvas = UICanvas.Get();
+  GameObject* canvas = UICanvas ? UICanvas->GetGameObject() : nullptr;
   startView_ = ControllerUnder<StartController>(canvas, "StartView");
   mainGameView_ = ControllerUnder<MainGameController>(canvas, "MainGameView");
   levelChooseView_ = ControllerUnder<LevelChooseController>(canvas, "LevelChooseView");

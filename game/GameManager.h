@@ -9,7 +9,7 @@
 
 namespace engine {
 class Camera;
-class GameObject;
+class Canvas;
 }  // namespace engine
 
 namespace game {
@@ -39,7 +39,8 @@ class GameManager : public engine::Component {
   // Real seconds that start-up waits for analytics before it starts without it.
   static constexpr double kAnalyticsStartLimitSeconds = 10.0;
 
-  engine::Ref<engine::GameObject> UICanvas;
+  // The canvas under which the five screens hang.
+  engine::Ref<engine::Canvas> UICanvas;
   engine::Ref<engine::Camera> UICamera;
   engine::Ref<MainGameScenes> MainScenes;
   GameModel* gameModel = nullptr;

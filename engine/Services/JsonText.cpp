@@ -7,6 +7,67 @@ namespace engine {
 
 namespace {
 
+// Length of the valid UTF-8 sequence starting at s[i], or 0 when it is not valid.
+size_t Utf8Length(std::string_view s, size_t i) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char c = b(i);
+  size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((b(i + k) & 0xC0) != 0x80) return 0;
+  if (n == 2 && c < 0xC2) return 0;                            // overlong
+  if (n == 3 && c == 0xE0 && b(i + 1) < 0xA0) return 0;         // overlong
+  if (n == 3 && c == 0xED && b(i + 1) >= 0xA0) return 0;        // surrogate
+  if (n == 4 && (c > 0xF4 || (c == 0xF0 && b(i + 1) < 0x90) || (c == 0xF4 && b(i + 1) >= 0x90))) return 0;
+  return n;
+}
+
+// Quotes and escapes a string; invalid UTF-8 becomes U+FFFD so the text always parses.
+void WriteString(std::string_view s, std::string& out) {
+  static const char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x80) {
+      size_t n = Utf8Length(s, i);
+      if (n == 0) {
+        out += "\xEF\xBF\xBD";
+        ++i;
+      } else {
+        out.append(s.substr(i, n));
+        i += n;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+    ++i;
+  }
+  out += '"';
+}
+
+template <class T>
+void WriteInteger(T value, std::string& out) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, res.ptr);
+}
+
 void Write(const JsonText::Value& v, std::string& out) {
   using T = JsonText::Value::value_t;
   switch (v.type()) {
@@ -16,7 +77,7 @@ void Write(const JsonText::Value& v, std::string& out) {
       for (auto it = v.begin(); it != v.end(); ++it) {
         if (!first) out += ',';
         first = false;
-        out += JsonText::Value(it.key()).dump(-1, ' ', false, JsonText::Value::error_handler_t::replace);
+        WriteString(it.key(), out);
         out += ':';
         Write(it.value(), out);
       }
@@ -34,6 +95,10 @@ void Write(const JsonText::Value& v, std::string& out) {
       out += ']';
       break;
     }
+    case T::string: WriteString(v.get_ref<const std::string&>(), out); break;
+    case T::boolean: out += v.get<bool>() ? "true" : "false"; break;
+    case T::number_integer: WriteInteger(v.get<int64_t>(), out); break;
+    case T::number_unsigned: WriteInteger(v.get<uint64_t>(), out); break;
     case T::number_float: {
       float f = static_cast<float>(v.get<double>());
       if (!std::isfinite(f))
@@ -42,9 +107,7 @@ void Write(const JsonText::Value& v, std::string& out) {
         out += JsonText::FormatFloat(f);
       break;
     }
-    default:
-      out += v.dump(-1, ' ', false, JsonText::Value::error_handler_t::replace);
-      break;
+    default: out += "null"; break;
   }
 }
 

@@ -8,9 +8,7 @@ namespace game {
 
 void MainGameController::Start() { Bind(m_View.Get(), GameModel::Instance()); }
 
-void MainGameController::OpenView() {
-  m_View->GetGameObject()->SetActive(true);
-}
+void MainGameController::OpenView() { m_View->GetGameObject()->SetActive(true); }
 
 void MainGameController::CloseView() { m_View->GetGameObject()->SetActive(false); }
 

@@ -8,9 +8,7 @@ namespace game {
 
 void RuleController::Start() { Bind(m_View.Get(), GameModel::Instance()); }
 
-void RuleController::OpenView() {
-  m_View->GetGameObject()->SetActive(true);
-}
+void RuleController::OpenView() { m_View->GetGameObject()->SetActive(true); }
 
 void RuleController::CloseView() { m_View->GetGameObject()->SetActive(false); }
 

@@ -8,9 +8,7 @@ namespace game {
 
 void SecondGameController::Start() { Bind(m_View.Get(), GameModel::Instance()); }
 
-void SecondGameController::OpenView() {
-  m_View->GetGameObject()->SetActive(true);
-}
+void SecondGameController::OpenView() { m_View->GetGameObject()->SetActive(true); }
 
 void SecondGameController::CloseView() { m_View->GetGameObject()->SetActive(false); }
 

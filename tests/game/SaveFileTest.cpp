@@ -19,6 +19,7 @@ class SaveFileTest : public WorldTest {
   std::vector<std::string> OtherFiles() const {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(DataDir)) {
+      if (!e.is_regular_file()) continue;
       std::string name = e.path().filename().string();
       if (name != "VRAK_1002_Save0.8.json") names.push_back(name);
     }

@@ -1,7 +1,9 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 #include "content/MainScene.h"
+#include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Template.h"
 #include "engine/Resources/Resources.h"
@@ -31,6 +33,10 @@ class WorldTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    // Analytics switched off: the first frame that runs starts the game, deterministically.
+    std::filesystem::create_directories(DataPath("streaming"));
+    WriteFile(DataPath("streaming/admob-adunits.json"), R"({"ISOPEN_FIREBASE":false})");
+    engine::Application::SetStreamingAssetsPath(DataPath("streaming"));
     for (int art = 1; art <= 14; ++art) {
       Register("Prefab/Monster/" + std::to_string(art), [] {
         auto* go = engine::GameObject::Create("Monster");

@@ -1,5 +1,6 @@
 #include "game/View/UIView/AchievView.h"
 
+#include "engine/UI/Button.h"
 #include "game/Model/GameModel.h"
 
 namespace game {
@@ -7,5 +8,7 @@ namespace game {
 void AchievView::Awake() { gameModel = GameModel::Instance(); }
 
 void AchievView::UpdateView(Model<>&) {}
+
+void AchievView::ReturnBtnDown() {}
 
 }  // namespace game

@@ -1,5 +1,10 @@
 #pragma once
+#include "engine/Core/Object.h"
 #include "game/View/UIView/View.h"
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
@@ -9,8 +14,12 @@ class GameModel;
 class AchievView : public View {
  public:
   GameModel* gameModel = nullptr;
+  engine::Ref<engine::Button> ReturnBtn;
+
   void Awake() override;
   void UpdateView(Model<>& model) override;
+  // Button handlers; the controller binds them on its first frame.
+  void ReturnBtnDown();
 };
 
 }  // namespace game

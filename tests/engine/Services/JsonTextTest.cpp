@@ -52,3 +52,17 @@ TEST(JsonText, TryParseRefusesWhatIsNotJson) {
     EXPECT_FALSE(error.empty());
   }
 }
+
+TEST(JsonText, BrokenUtf8IsReplacedSoTheTextStillParses) {
+  JsonText::Value doc = JsonText::Value::array({std::string("a\xFF" "b\xC3")});
+  const std::string text = JsonText::DumpCompact(doc);
+  EXPECT_EQ(text, "[\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"]");
+  JsonText::Value back;
+  std::string error;
+  EXPECT_TRUE(JsonText::TryParse(text, back, error)) << error;
+}
+
+TEST(JsonText, WholeNumbersOfEveryWidth) {
+  JsonText::Value doc = JsonText::Value::array({int64_t{-9223372036854775807LL - 1}, uint64_t{18446744073709551615ULL}, 0, false});
+  EXPECT_EQ(JsonText::DumpCompact(doc), "[-9223372036854775808,18446744073709551615,0,false]");
+}

@@ -3,6 +3,8 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "game/Model/GameModel.h"
 
 namespace game {
@@ -25,6 +27,7 @@ void LoadTip::Update() {
   if (LoadNum < 1) {
     LoadNum += 2 * Time::DeltaTime();
     GetGameObject()->SetActive(true);
+    if (LoadImage) LoadImage->SetFillAmount(LoadNum);
     return;
   }
   const GameModel* model = GameModel::Instance();
@@ -32,6 +35,7 @@ void LoadTip::Update() {
   GetGameObject()->SetActive(false);
   IsOpen = false;
   LoadNum = Random::Range(0.0f, 0.4f);
+  if (LoadImage) LoadImage->SetFillAmount(LoadNum);
 }
 
 void LoadTip::BGBtnDown() {}
