@@ -1,35 +1,75 @@
 #include "engine/Services/AnalyticsService.h"
 
-#include <chrono>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "engine/Core/Application.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Time.h"
 #include "engine/Services/FileAccess.h"
 #include "engine/Services/JsonText.h"
-#include "engine/Services/MainThreadQueue.h"
 
 namespace engine {
 
 namespace {
 
+// One running check: the worker fills Task; the main thread joins it when it is due.
+struct PendingCheck {
+  std::thread Worker;
+  std::shared_ptr<DependencyCheckTask> Task;
+  double DueRealtime = 0;
+  int64_t StartFrame = 0;
+  std::function<void(const DependencyCheckTask&)> Continuation;
+};
+
 struct AnalyticsState {
-  std::mutex Mutex;
   AnalyticsService::CheckBehaviour Behaviour;
-  std::vector<std::thread> Workers;
+  std::vector<PendingCheck> Pending;
   bool CollectionEnabled = false;
 
-  ~AnalyticsState() {
-    for (auto& w : Workers)
-      if (w.joinable()) w.join();
+  void JoinAll() {
+    for (auto& p : Pending)
+      if (p.Worker.joinable()) p.Worker.join();
+    Pending.clear();
   }
+  ~AnalyticsState() { JoinAll(); }
 };
 
 AnalyticsState& State() {
   static AnalyticsState s;
   return s;
+}
+
+// Hands finished checks to their continuations before the frame's Update.
+class AnalyticsSystem final : public EngineSystem {
+ public:
+  void PreUpdate(float) override {
+    auto& pending = State().Pending;
+    std::vector<PendingCheck> due;
+    for (auto it = pending.begin(); it != pending.end();) {
+      if (Time::FrameCount() > it->StartFrame && Time::RealtimeSinceStartup() >= it->DueRealtime) {
+        due.push_back(std::move(*it));
+        it = pending.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& check : due) {
+      check.Worker.join();
+      if (check.Continuation) check.Continuation(*check.Task);
+    }
+  }
+  void Reset() override { State().JoinAll(); }
+};
+
+void EnsureSystem() {
+  static AnalyticsSystem* system = [] {
+    static AnalyticsSystem s;
+    Scene::AddSystem(&s);
+    return &s;
+  }();
+  (void)system;
 }
 
 void Append(const JsonText::Value& line) {
@@ -53,36 +93,27 @@ const char* DependencyStatusName(DependencyStatus status) {
   return "UnavailableOther";
 }
 
-void AnalyticsService::SetCheckBehaviour(CheckBehaviour behaviour) {
-  std::lock_guard lock(State().Mutex);
-  State().Behaviour = std::move(behaviour);
-}
+void AnalyticsService::SetCheckBehaviour(CheckBehaviour behaviour) { State().Behaviour = std::move(behaviour); }
 
 void AnalyticsService::CheckAndFixDependenciesAsync(std::function<void(const DependencyCheckTask&)> continuation) {
-  MainThreadQueue::EnsureRegistered();
-  CheckBehaviour behaviour;
-  {
-    std::lock_guard lock(State().Mutex);
-    behaviour = State().Behaviour;
-  }
+  EnsureSystem();
+  const CheckBehaviour behaviour = State().Behaviour;
   if (behaviour.Outcome == CheckBehaviour::Kind::NeverCompletes) return;
-  std::thread worker([behaviour, continuation = std::move(continuation)]() mutable {
-    if (behaviour.WorkerSeconds > 0)
-      std::this_thread::sleep_for(std::chrono::duration<double>(behaviour.WorkerSeconds));
-    DependencyCheckTask task;
-    task.IsCompleted = true;
+  PendingCheck check;
+  check.Task = std::make_shared<DependencyCheckTask>();
+  check.DueRealtime = Time::RealtimeSinceStartup() + behaviour.LatencySeconds;
+  check.StartFrame = Time::FrameCount();
+  check.Continuation = std::move(continuation);
+  check.Worker = std::thread([behaviour, task = check.Task] {
+    task->IsCompleted = true;
     if (behaviour.Outcome == CheckBehaviour::Kind::Fault) {
-      task.IsFaulted = true;
-      task.Error = behaviour.FaultText;
+      task->IsFaulted = true;
+      task->Error = behaviour.FaultText;
     } else {
-      task.Result = behaviour.Status;
+      task->Result = behaviour.Status;
     }
-    MainThreadQueue::Post([task, continuation = std::move(continuation)] {
-      if (continuation) continuation(task);
-    });
   });
-  std::lock_guard lock(State().Mutex);
-  State().Workers.push_back(std::move(worker));
+  State().Pending.push_back(std::move(check));
 }
 
 void AnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) { State().CollectionEnabled = enabled; }
@@ -135,16 +166,9 @@ std::vector<AnalyticsEvent> AnalyticsService::ReadEvents() {
 }
 
 void AnalyticsService::Reset() {
-  std::vector<std::thread> workers;
-  {
-    std::lock_guard lock(State().Mutex);
-    workers.swap(State().Workers);
-    State().Behaviour = CheckBehaviour{};
-  }
-  for (auto& w : workers)
-    if (w.joinable()) w.join();
+  State().JoinAll();
+  State().Behaviour = CheckBehaviour{};
   State().CollectionEnabled = false;
-  MainThreadQueue::Clear();
 }
 
 }  // namespace engine

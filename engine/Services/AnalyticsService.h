@@ -41,7 +41,10 @@ struct AnalyticsEvent {
 };
 
 // Stand-in for the analytics SDK. The dependency check runs on a worker thread and its
-// continuation is handed to the main thread (MainThreadQueue). Events are written, while
+// continuation is handed to the main thread. So that headless runs repeat exactly, the
+// hand-over happens at the start of the Update phase of the first frame after the check's
+// latency (engine real time) has passed, waiting for the worker there if it is still busy.
+// Events are written, while
 // collection is enabled, as JSON lines to "analytics-events.jsonl" in the persistent data
 // folder, one object per line: {"name":...,"parameter":...,"value":...}.
 class AnalyticsService {
@@ -52,13 +55,13 @@ class AnalyticsService {
     Kind Outcome = Kind::Status;
     DependencyStatus Status = DependencyStatus::Available;
     std::string FaultText = "dependency check failed";
-    // Real seconds the worker takes before it reports.
-    double WorkerSeconds = 0.0;
+    // Engine real seconds before the result reaches the main thread; 0 = the next frame.
+    double LatencySeconds = 0.0;
   };
   static void SetCheckBehaviour(CheckBehaviour behaviour);
 
   // Starts the check; call on the main thread. The continuation runs on the main thread
-  // during a later frame.
+  // during a later frame, never inside this call.
   static void CheckAndFixDependenciesAsync(std::function<void(const DependencyCheckTask&)> continuation);
   static void SetAnalyticsCollectionEnabled(bool enabled);
   static bool AnalyticsCollectionEnabled();

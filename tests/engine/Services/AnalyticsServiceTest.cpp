@@ -51,9 +51,22 @@ TEST_F(ServicesTest, DependencyCheckReportsOnTheMainThreadOnALaterFrame) {
   });
   const int64_t startFrame = Time::FrameCount();
   EXPECT_FALSE(called);
-  ASSERT_TRUE(Host.RunUntil([&] { return called; }, 100000));
+  Host.Step();
+  ASSERT_TRUE(called) << "delivered on the very next frame, however slow the worker";
   EXPECT_EQ(calledOn, mainThread);
-  EXPECT_GT(calledInFrame, startFrame);
+  EXPECT_EQ(calledInFrame, startFrame + 1);
+}
+
+TEST_F(ServicesTest, ALatencyDelaysTheResultByEngineRealTime) {
+  AnalyticsService::CheckBehaviour slow;
+  slow.LatencySeconds = 0.5;
+  AnalyticsService::SetCheckBehaviour(slow);
+  bool called = false;
+  AnalyticsService::CheckAndFixDependenciesAsync([&](const DependencyCheckTask&) { called = true; });
+  Host.RunSeconds(0.45);
+  EXPECT_FALSE(called);
+  Host.RunSeconds(0.1);
+  EXPECT_TRUE(called);
 }
 
 TEST_F(ServicesTest, DependencyCheckOutcomesAsChosen) {
@@ -75,7 +88,8 @@ TEST_F(ServicesTest, DependencyCheckOutcomesAsChosen) {
       called = true;
       seen = t;
     });
-    ASSERT_TRUE(Host.RunUntil([&] { return called; }, 100000));
+    Host.Step();
+    ASSERT_TRUE(called);
     EXPECT_EQ(seen.IsFaulted, r.Faulted);
     if (!r.Faulted) {
       EXPECT_EQ(seen.Result, r.Status);
