@@ -5,6 +5,7 @@
 #include "engine/Tween/LerpTrack.h"
 #include "engine/Tween/PathTrack.h"
 #include "engine/Tween/TransformTrack.h"
+#include "engine/UI/Graphic.h"
 
 namespace engine {
 
@@ -100,6 +101,16 @@ Tween Tween::Fade(MeshRenderer* renderer, float alpha, float d) {
   return Fade([r] { return r->GetMaterial()->MainColor; }, [r](engine::Color c) { r->GetMaterial()->MainColor = c; },
               alpha, d)
       .SetTarget(renderer);
+}
+
+Tween Tween::Color(Graphic* graphic, engine::Color to, float d) {
+  Ref<Graphic> g(graphic);
+  return To([g] { return g->Color; }, [g](engine::Color c) { g->Color = c; }, to, d).SetTarget(graphic);
+}
+
+Tween Tween::Fade(Graphic* graphic, float alpha, float d) {
+  Ref<Graphic> g(graphic);
+  return Fade([g] { return g->Color; }, [g](engine::Color c) { g->Color = c; }, alpha, d).SetTarget(graphic);
 }
 
 Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter, float to, float d) {

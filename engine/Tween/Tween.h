@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class Graphic;
 class Material;
 class MeshRenderer;
 
@@ -60,6 +61,9 @@ class Tween {
   static Tween Color(const std::shared_ptr<Material>& material, engine::Color to, float durationSeconds,
                      std::string property = "_Color");
   static Tween Fade(MeshRenderer* renderer, float alpha, float durationSeconds);
+  // A UI image's or text's colour, or only its alpha; the tween ends with the graphic.
+  static Tween Color(Graphic* graphic, engine::Color to, float durationSeconds);
+  static Tween Fade(Graphic* graphic, float alpha, float durationSeconds);
 
   // Any value through a getter and a setter. Link the tween to an owner with SetTarget so
   // it ends when the owner goes.

@@ -4,6 +4,7 @@
 
 #include "engine/Render/Material.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/UI/Image.h"
 #include "tests/engine/Tween/TweenFixture.h"
 
 namespace tweentest {
@@ -245,6 +246,28 @@ TEST_F(TweenTest, FadeChangesOnlyAlpha) {
   EXPECT_NEAR(c.a, 0.6f, 1e-4f);  // out-quad at half time: 0.75 of the way
   RunFor(0.2f);
   EXPECT_EQ(c, Color(0.2f, 0.4f, 0.6f, 0.8f));
+}
+
+// The dimming background of the pop-ups: black at alpha 0 fades in to 0.8; closing fades it
+// out and hides it when done.
+TEST_F(TweenTest, ImageFadesInAndOutAndHidesWhenDone) {
+  GameObject* bg = GameObject::Create("BlackBG");
+  auto* image = bg->AddComponent<Image>();
+  image->Color = Color(0, 0, 0, 0);
+  Tween::Fade(image, 0.8f, 0.2f);
+  RunFor(0.2f);
+  EXPECT_EQ(image->Color, Color(0, 0, 0, 0.8f));
+  image->Color = Color(0, 0, 0, 0.5f);
+  Tween::Fade(image, 0.0f, 0.2f).OnComplete([bg] { bg->SetActive(false); });
+  RunFor(0.1f);
+  EXPECT_NEAR(image->Color.a, 0.125f, 1e-4f);  // 0.5 → 0, three quarters of the way
+  RunFor(0.1f);
+  EXPECT_EQ(image->Color.a, 0.0f);
+  EXPECT_FALSE(bg->ActiveSelf());
+
+  Tween::Color(image, Color::White(), 0.2f).SetEase(Ease::Linear);
+  RunFor(0.1f);
+  EXPECT_NEAR(image->Color.r, 0.5f, 1e-4f);
 }
 
 TEST_F(TweenTest, GameTimeTweensStandStillAtTimeScaleZeroUnscaledOnesGoOn) {
