@@ -80,7 +80,6 @@ void GameManager::Awake() {
   AudioListener::SetVolume(1);
 }
 
-
 void GameManager::OpenFireBase() { StartCoroutine(IEInitFireBase()); }
 
 void GameManager::NotOpenFireBase() {
@@ -158,7 +157,6 @@ void GameManager::StartGame() {
     MainGameView()->m_View->BagWin->SetActive(false);
 }
 
-
 void GameManager::OpenMainGameView() {
   gameModel->GameStage = GameModel::GameStageType::GamePlaying;
   if (StartView()) StartView()->CloseView();
@@ -207,7 +205,6 @@ void GameManager::ChangeLanguage(int LanguageType) {
   gameModel->CallUpdateEvent();
 }
 
-
 void GameManager::LightStage(int ScenesType) {
   ScenesManager* stage = MainScenes->NowScenesManager.Get();
   const bool day = ScenesType == 1;
@@ -244,7 +241,6 @@ Routine GameManager::LoadScenesAsync(int ScenesType) {
   LightStage(ScenesType);
 }
 
-
 void GameManager::AddFireBasePoint(const std::string& EvenName, const std::string& ParameterName,
                                    const std::string& ParameterValue) {
   if (!gameModel->IsInitFireBase) return;
@@ -255,7 +251,6 @@ void GameManager::AddFireBasePoint(const std::string& EvenName, const std::strin
   if (!gameModel->IsInitFireBase) return;
   AnalyticsService::LogEvent(EvenName, ParameterName, static_cast<int64_t>(ParameterValue));
 }
-
 
 std::string GameManager::SavePath() const { return FileAccess::Combine(Application::PersistentDataPath(), SaveDataName); }
 
@@ -312,7 +307,6 @@ void GameManager::EnsureDirectoryExists(const std::string& path) {
   if (!folder.empty()) FileAccess::CreateDirectories(folder);
 }
 
-
 BagItem* GameManager::GetBagItem(int holeID) {
   if (!MainGameView() || !MainGameView()->m_View) return nullptr;
   return MainGameView()->m_View->GetBagItem(holeID);
@@ -364,7 +358,6 @@ void GameManager::ChangeEquipHole(BagItem* TargetBag, BagItem* Bag) {
 }
 
 void GameManager::AddGold(int Num, int) { gameModel->NowMoney += Num; }
-
 
 void GameManager::AddMonster(int MonsterId) {
   ScenesManager* stage = MainScenes ? MainScenes->NowScenesManager.Get() : nullptr;
