@@ -2,8 +2,10 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/Core/Application.h"
 #include "engine/Core/Input.h"
+#include "engine/Core/Scene.h"
+#include "engine/UI/Joystick.h"
+#include "engine/UI/UIInput.h"
 
 namespace desktop {
 
@@ -20,7 +22,15 @@ bool InputMapper::PollEvents() {
   return !quit_;
 }
 
+engine::Vector2 InputMapper::FingerPoint(float x, float y) const {
+  return {x * pixelWidth_, pixelHeight_ - y * pixelHeight_};
+}
+
 void InputMapper::Handle(const SDL_Event& e) {
+  using engine::UIInput;
+  auto mousePoint = [this](int x, int y) {
+    return engine::Vector2{x * scaleX_, pixelHeight_ - y * scaleY_};
+  };
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
@@ -29,38 +39,72 @@ void InputMapper::Handle(const SDL_Event& e) {
     case SDL_KEYUP:
       if (!e.key.repeat) Key(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
       break;
+    // SDL also reports touches as mouse events; the fingers below handle those.
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
-        PointerDown(e.button.x * scaleX_, pixelHeight_ - e.button.y * scaleY_);
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+        const engine::Vector2 p = mousePoint(e.button.x, e.button.y);
+        mouseHeld_ = true;
+        engine::Input::SetMouse(p, true);
+        UIInput::PointerDown(UIInput::kMousePointerId, p);
+      }
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID && finger_ < 0)
-        PointerMove(e.motion.x * scaleX_, pixelHeight_ - e.motion.y * scaleY_);
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        const engine::Vector2 p = mousePoint(e.motion.x, e.motion.y);
+        if (mouseFinger_ < 0) engine::Input::SetMouse(p, mouseHeld_);
+        UIInput::PointerMove(UIInput::kMousePointerId, p);
+      }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && finger_ < 0)
-        PointerUp(e.button.x * scaleX_, pixelHeight_ - e.button.y * scaleY_);
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseHeld_) {
+        const engine::Vector2 p = mousePoint(e.button.x, e.button.y);
+        mouseHeld_ = false;
+        engine::Input::SetMouse(p, false);
+        UIInput::PointerUp(UIInput::kMousePointerId, p);
+      }
       break;
-    // Fingers come in normalised window coordinates; the first finger down is the pointer.
     case SDL_FINGERDOWN:
-      if (finger_ < 0 && !pointerHeld_) {
-        finger_ = static_cast<int64_t>(e.tfinger.fingerId);
-        PointerDown(e.tfinger.x * pixelWidth_, pixelHeight_ - e.tfinger.y * pixelHeight_);
-      }
-      break;
     case SDL_FINGERMOTION:
-      if (static_cast<int64_t>(e.tfinger.fingerId) == finger_)
-        PointerMove(e.tfinger.x * pixelWidth_, pixelHeight_ - e.tfinger.y * pixelHeight_);
-      break;
     case SDL_FINGERUP:
-      if (static_cast<int64_t>(e.tfinger.fingerId) == finger_) {
-        PointerUp(e.tfinger.x * pixelWidth_, pixelHeight_ - e.tfinger.y * pixelHeight_);
-        finger_ = -1;
-      }
+      Finger(e.type, static_cast<int64_t>(e.tfinger.fingerId), FingerPoint(e.tfinger.x, e.tfinger.y));
       break;
     default:
       break;
   }
+}
+
+void InputMapper::Finger(uint32_t type, int64_t fingerId, engine::Vector2 p) {
+  using engine::UIInput;
+  if (type == SDL_FINGERDOWN) {
+    if (fingers_.count(fingerId)) return;
+    // The lowest pointer id not in use, so ids stay small like a phone's touch indices.
+    auto inUse = [this](int k) {
+      for (const auto& [f, pid] : fingers_)
+        if (pid == k) return true;
+      return false;
+    };
+    int id = 0;
+    while (inUse(id)) ++id;
+    fingers_[fingerId] = id;
+    if (mouseFinger_ < 0 && !mouseHeld_) mouseFinger_ = fingerId;
+    if (mouseFinger_ == fingerId) engine::Input::SetMouse(p, true);
+    UIInput::PointerDown(id, p);
+    return;
+  }
+  auto it = fingers_.find(fingerId);
+  if (it == fingers_.end()) return;
+  const int id = it->second;
+  if (type == SDL_FINGERMOTION) {
+    if (mouseFinger_ == fingerId) engine::Input::SetMouse(p, true);
+    UIInput::PointerMove(id, p);
+    return;
+  }
+  fingers_.erase(it);
+  if (mouseFinger_ == fingerId) {
+    engine::Input::SetMouse(p, false);
+    mouseFinger_ = -1;
+  }
+  UIInput::PointerUp(id, p);
 }
 
 void InputMapper::Key(int scancode, bool held) {
@@ -83,23 +127,20 @@ void InputMapper::Key(int scancode, bool held) {
   }
 }
 
-void InputMapper::PointerDown(float x, float y) {
-  pointerHeld_ = true;
-  pointerX_ = x, pointerY_ = y;
-  engine::Input::SetMouse({x, y}, true);
+engine::Vector2 InputMapper::KeyStick() const {
+  const engine::Vector2 v{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+  return v.Normalized();
 }
 
-void InputMapper::PointerMove(float x, float y) {
-  pointerX_ = x, pointerY_ = y;
-  engine::Input::SetMouse({x, y}, pointerHeld_);
+void InputMapper::BeginFrame() {
+  const engine::Vector2 stick = KeyStick();
+  const bool pushed = stick.SqrMagnitude() > 0;
+  // Joysticks that appear while a key is held pick the push up; letting go is sent once.
+  if (!pushed && !stickPushed_) return;
+  stickPushed_ = pushed;
+  for (engine::Component* c : engine::Scene::AllComponents())
+    if (auto* joystick = dynamic_cast<engine::Joystick*>(c); joystick && joystick->IsActiveAndEnabled())
+      joystick->SetExternalInput(stick);
 }
-
-void InputMapper::PointerUp(float x, float y) {
-  pointerHeld_ = false;
-  pointerX_ = x, pointerY_ = y;
-  engine::Input::SetMouse({x, y}, false);
-}
-
-void InputMapper::BeginFrame() {}
 
 }  // namespace desktop

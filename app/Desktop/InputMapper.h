@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <map>
+
+#include "engine/Math/Vector2.h"
 
 union SDL_Event;
 
 namespace desktop {
 
-// Turns SDL events into the engine's input: keys into Input key state, the mouse and
-// fingers into pointer events of the UI (one pointer at a time, as a thumb plays), the
+// Turns SDL events into the engine's input: keys into Input key state, the mouse and each
+// finger into a pointer of the UI (the first finger down is also the engine's mouse), the
 // movement keys into the on-screen joystick. Closing the window or Escape asks to quit.
 class InputMapper {
  public:
@@ -16,22 +19,25 @@ class InputMapper {
   // Handles every pending event; false once the player asked to quit.
   bool PollEvents();
   void Handle(const SDL_Event& event);
-  // Feeds the held keys to the joystick; call once per frame before the scene runs.
+  // Feeds the held movement keys to the joysticks; call once per frame before the scene runs.
   void BeginFrame();
+  // The joystick push the movement keys ask for (up is +y), at most 1 long.
+  engine::Vector2 KeyStick() const;
   bool QuitRequested() const { return quit_; }
 
  private:
-  void PointerDown(float x, float y);
-  void PointerMove(float x, float y);
-  void PointerUp(float x, float y);
+  engine::Vector2 FingerPoint(float x, float y) const;
+  void Finger(uint32_t type, int64_t fingerId, engine::Vector2 p);
   void Key(int scancode, bool held);
 
   float scaleX_ = 1, scaleY_ = 1;
   int pixelHeight_ = 960, pixelWidth_ = 540;
-  bool pointerHeld_ = false;
-  int64_t finger_ = -1;
-  float pointerX_ = 0, pointerY_ = 0;
+  bool mouseHeld_ = false;
+  // Fingers down, each with its UI pointer id; the first one also drives Input's mouse.
+  std::map<int64_t, int> fingers_;
+  int64_t mouseFinger_ = -1;
   bool up_ = false, down_ = false, left_ = false, right_ = false;
+  bool stickPushed_ = false;
   bool quit_ = false;
 };
 

@@ -81,6 +81,7 @@ int MixerAudioBackend::ChannelOf(uint64_t voice) const {
 
 void MixerAudioBackend::Play(uint64_t voice, const std::shared_ptr<engine::AudioClip>& clip, float volume,
                              bool loop) {
+  newestVoice_ = voice;
   if (!open_ || !clip) return;
   SweepClips();
   Mix_Chunk* chunk = ChunkFor(clip);
@@ -123,6 +124,21 @@ void MixerAudioBackend::SetVolume(uint64_t voice, float volume) {
 void MixerAudioBackend::SetGlobalVolume(float volume) {
   globalVolume_ = std::clamp(volume, 0.0f, 1.0f);
   if (open_) Mix_MasterVolume(ToMixVolume(globalVolume_));
+}
+
+bool MixerAudioBackend::IsPlaying(uint64_t voice) const {
+  const int channel = ChannelOf(voice);
+  return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+bool MixerAudioBackend::IsPaused(uint64_t voice) const {
+  const int channel = ChannelOf(voice);
+  return channel >= 0 && Mix_Paused(channel) != 0;
+}
+
+float MixerAudioBackend::VoiceVolume(uint64_t voice) const {
+  const int channel = ChannelOf(voice);
+  return channel >= 0 ? static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME : -1.0f;
 }
 
 void MixerAudioBackend::SweepClips() {

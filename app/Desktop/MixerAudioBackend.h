@@ -31,8 +31,13 @@ class MixerAudioBackend final : public engine::AudioBackend {
   void SetVolume(uint64_t voice, float volume) override;
   void SetGlobalVolume(float volume) override;
 
-  // Voices that currently hold a channel (tests).
-  int ActiveVoices() const { return static_cast<int>(voices_.size()); }
+  // Whether the voice still sounds (paused counts as sounding).
+  bool IsPlaying(uint64_t voice) const;
+  bool IsPaused(uint64_t voice) const;
+  // The voice of the latest Play call.
+  uint64_t NewestVoice() const { return newestVoice_; }
+  // The device's mix volume of a voice, 0 to 1; -1 when the voice has no channel.
+  float VoiceVolume(uint64_t voice) const;
 
  private:
   struct Converted {
@@ -48,6 +53,7 @@ class MixerAudioBackend final : public engine::AudioBackend {
   int frequency_ = 0, channels_ = 0;
   uint16_t format_ = 0;
   float globalVolume_ = 1.0f;
+  uint64_t newestVoice_ = 0;
   std::unordered_map<const engine::AudioClip*, Converted> clips_;
   std::unordered_map<uint64_t, int> voices_;
   std::vector<uint64_t> channelVoice_;

@@ -1,15 +1,18 @@
 #include "app/Desktop/Renderer.h"
 
+#include <algorithm>
+
 #include "app/Desktop/PngFile.h"
 #include "engine/Render/Camera.h"
+#include "engine/UI/Canvas.h"
 
 namespace desktop {
 
-Renderer::Renderer() : scene_(meshes_, textures_) {}
+Renderer::Renderer() : scene_(meshes_, textures_), ui_(textures_) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::Init() {
-  ready_ = scene_.Init();
+  ready_ = scene_.Init() && ui_.Init();
   return ready_;
 }
 
@@ -21,7 +24,20 @@ void Renderer::RenderFrame(int width, int height) {
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  for (engine::Camera* camera : engine::Camera::AllCameras()) scene_.Draw(*camera, stats_);
+  const std::vector<engine::Canvas*> canvases = engine::Canvas::RootCanvases();
+  const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+  for (engine::Camera* camera : cameras) {
+    scene_.Draw(*camera, stats_);
+    for (engine::Canvas* canvas : canvases)
+      if (canvas->EventCamera() == camera) ui_.Draw(*canvas, width, height, stats_);
+  }
+  for (engine::Canvas* canvas : canvases) {
+    const engine::Camera* cam = canvas->EventCamera();
+    // A canvas whose camera is not drawing shows as an overlay, as it lays itself out.
+    if (!cam || std::find(cameras.begin(), cameras.end(), cam) == cameras.end())
+      ui_.Draw(*canvas, width, height, stats_);
+  }
+  ui_.EndFrame();
   target_.Resolve();
   meshes_.Sweep();
   textures_.Sweep();

@@ -9,11 +9,13 @@
 #include "app/Desktop/GpuTextureCache.h"
 #include "app/Desktop/RenderTarget.h"
 #include "app/Desktop/ScenePass.h"
+#include "app/Desktop/UiPass.h"
 
 namespace desktop {
 
-// Draws the scene as it stands into the frame target: every camera's 3D pass in depth
-// order, then the UI over it. Needs a current GL 3.3 context. It only reads the scene.
+// Draws the scene as it stands into the frame target: the cameras in depth order, each
+// with its 3D pass and then the canvases it shows; overlay canvases come last, over
+// everything. Needs a current GL 3.3 context. It only reads the scene.
 class Renderer {
  public:
   Renderer();
@@ -39,6 +41,7 @@ class Renderer {
   GpuMeshCache meshes_;
   GpuTextureCache textures_;
   ScenePass scene_;
+  UiPass ui_;
   RenderTarget target_;
   FrameStats stats_;
   bool ready_ = false;

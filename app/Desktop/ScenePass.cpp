@@ -44,6 +44,7 @@ ScenePass::~ScenePass() {
 bool ScenePass::Init() {
   if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment)) return false;
   if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
+  if (!particles_.Init()) return false;
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
   meshes_.SetInstanceBuffer(instanceBuffer_);
@@ -150,7 +151,13 @@ void ScenePass::Draw(const engine::Camera& camera, FrameStats& stats) {
     case engine::CameraClear::Nothing:
       break;
   }
+  DrawMeshes(camera, view, viewProjection, stats);
+  particles_.Draw(camera, stats);
+  glDisable(GL_SCISSOR_TEST);
+}
 
+void ScenePass::DrawMeshes(const engine::Camera& camera, const engine::Matrix4x4& view,
+                           const engine::Matrix4x4& viewProjection, FrameStats& stats) {
   opaque_.clear();
   transparent_.clear();
   for (engine::Component* c : engine::Scene::AllComponents()) {
@@ -173,10 +180,7 @@ void ScenePass::Draw(const engine::Camera& camera, FrameStats& stats) {
     std::memcpy(item.Data + 16, colour, sizeof colour);
     (m->Blend == engine::BlendMode::Opaque ? opaque_ : transparent_).push_back(item);
   }
-  if (opaque_.empty() && transparent_.empty()) {
-    glDisable(GL_SCISSOR_TEST);
-    return;
-  }
+  if (opaque_.empty() && transparent_.empty()) return;
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
     if (a.MeshKey != b.MeshKey) return a.MeshKey < b.MeshKey;
     if (a.Texture != b.Texture) return a.Texture < b.Texture;
@@ -212,7 +216,6 @@ void ScenePass::Draw(const engine::Camera& camera, FrameStats& stats) {
   DrawItems(transparent_, opaque_.size(), stats);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 

@@ -6,6 +6,7 @@
 #include "app/Desktop/FrameStats.h"
 #include "app/Desktop/GpuMeshCache.h"
 #include "app/Desktop/GpuTextureCache.h"
+#include "app/Desktop/ParticlePass.h"
 #include "app/Desktop/ShaderProgram.h"
 #include "engine/Math/Matrix4x4.h"
 #include "engine/Render/Camera.h"
@@ -16,7 +17,7 @@ namespace desktop {
 // The 3D pass of one camera: its clear (sky or colour), then every mesh renderer it sees.
 // Renderers sharing a mesh and surface kind become one instanced draw; colour and emission
 // travel per instance, so a renderer with its own material (a hit flash) still batches.
-// Transparent surfaces are drawn after the opaque ones, farthest first.
+// Transparent surfaces are drawn after the opaque ones, farthest first; particles last.
 class ScenePass {
  public:
   ScenePass(GpuMeshCache& meshes, GpuTextureCache& textures) : meshes_(meshes), textures_(textures) {}
@@ -43,10 +44,13 @@ class ScenePass {
   void DrawSky(const engine::Camera& camera, const engine::Matrix4x4& viewProjection);
   void SetLights(const engine::Camera& camera);
   void DrawItems(std::vector<Item>& items, size_t firstInstance, FrameStats& stats);
+  void DrawMeshes(const engine::Camera& camera, const engine::Matrix4x4& view,
+                  const engine::Matrix4x4& viewProjection, FrameStats& stats);
 
   GpuMeshCache& meshes_;
   GpuTextureCache& textures_;
   ShaderProgram meshProgram_, skyProgram_;
+  ParticlePass particles_;
   GLuint instanceBuffer_ = 0, emptyVao_ = 0;
   bool instancing_ = true;
   std::vector<Item> opaque_, transparent_;

@@ -300,25 +300,25 @@ void Scene::RunFrame(float unscaledDelta) {
     t.FixedTime += fixedDt;
     t.InFixedStep = true;
     CoreInternals::ForEachRunning([](Component* c) { c->FixedUpdate(); });
-    for (EngineSystem* sys : s.Systems) sys->FixedStep(static_cast<float>(fixedDt));
+    for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->FixedStep(static_cast<float>(fixedDt));
     t.InFixedStep = false;
     s.FixedStepCount += 1;
     ResumeRoutines(true);
   }
 
-  // 3. Input.
+  // 3. Input. (Systems are walked by index: one may register another on first use.)
   Input::BeginFrame();
-  for (EngineSystem* sys : s.Systems) sys->Input();
+  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->Input();
 
   // 4. Update, routines, tweens.
-  for (EngineSystem* sys : s.Systems) sys->PreUpdate(t.DeltaTime);
+  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->PreUpdate(t.DeltaTime);
   CoreInternals::ForEachRunning([](Component* c) { c->Update(); });
   ResumeRoutines(false);
-  for (EngineSystem* sys : s.Systems) sys->PostUpdate(t.DeltaTime);
+  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->PostUpdate(t.DeltaTime);
 
   // 5. LateUpdate.
   CoreInternals::ForEachRunning([](Component* c) { c->LateUpdate(); });
-  for (EngineSystem* sys : s.Systems) sys->PostLateUpdate(t.DeltaTime);
+  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->PostLateUpdate(t.DeltaTime);
 
   // 6. Rendering.
   if (s.RenderHook) s.RenderHook();
@@ -350,7 +350,7 @@ void Scene::Reset() {
   s.BuildDepth = 0;
   s.FixedStepCount = 0;
   s.RenderHook = nullptr;
-  for (EngineSystem* sys : s.Systems) sys->Reset();
+  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->Reset();
   Time::Reset();
   Input::Reset();
   Layers::Reset();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,12 +11,43 @@
 #include "app/Desktop/Renderer.h"
 #include "content/Demo/DemoScene.h"
 #include "engine/Core/Core.h"
-#include "engine/Render/RenderSettings.h"
+#include "engine/Render/Render.h"
+#include "engine/UI/UI.h"
 
 namespace {
 
 constexpr int kWidth = 360;
 constexpr int kHeight = 640;
+
+struct Rgb {
+  int R, G, B;
+};
+
+// How two pictures of the same scene differ: the share of pixels off by more than a
+// rasteriser's rounding, and the mean channel difference.
+struct Difference {
+  double FarOffShare = 0;
+  double MeanChannel = 0;
+};
+
+Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  Difference d;
+  const size_t pixels = a.size() / 4;
+  size_t farOff = 0;
+  double sum = 0;
+  for (size_t i = 0; i < pixels; ++i) {
+    int worst = 0;
+    for (int c = 0; c < 3; ++c) {
+      const int diff = std::abs(a[i * 4 + c] - b[i * 4 + c]);
+      worst = std::max(worst, diff);
+      sum += diff;
+    }
+    if (worst > 24) ++farOff;
+  }
+  d.FarOffShare = static_cast<double>(farOff) / pixels;
+  d.MeanChannel = sum / (pixels * 3.0);
+  return d;
+}
 
 // One offscreen GL context for the whole test program; a test skips when none exists.
 class RenderTest : public ::testing::Test {
@@ -52,9 +85,28 @@ class RenderTest : public ::testing::Test {
 
   std::vector<uint8_t> RenderDemo() {
     content::DemoScene::Build();
-    engine::Scene::RunFrame(1.0f / 60.0f);
+    // Half a second in, so the sparks are on their way.
+    for (int i = 0; i < 30; ++i) engine::Scene::RunFrame(1.0f / 60.0f);
+    return Render();
+  }
+  static std::vector<uint8_t> Render() {
     renderer_->RenderFrame(kWidth, kHeight);
     return renderer_->ReadPixels();
+  }
+  // The colour at a screen point (origin bottom-left, as the engine counts).
+  static Rgb At(const std::vector<uint8_t>& px, engine::Vector2 screen) {
+    const int x = std::clamp(static_cast<int>(screen.x), 0, kWidth - 1);
+    const int y = std::clamp(kHeight - 1 - static_cast<int>(screen.y), 0, kHeight - 1);
+    const uint8_t* p = &px[(static_cast<size_t>(y) * kWidth + x) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  static engine::Vector2 ScreenOf(const char* name) {
+    engine::GameObject* go = engine::Scene::FindObject(name);
+    EXPECT_NE(go, nullptr) << name;
+    if (!go) return {};
+    if (auto* rt = go->GetComponent<engine::RectTransform>()) return rt->ScreenRect().Center();
+    const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint(go->GetTransform()->Position());
+    return {p.x, p.y};
   }
 
   static desktop::GlWindow* window_;
@@ -77,6 +129,147 @@ TEST_F(RenderTest, DemoSceneMatchesReference) {
   ASSERT_TRUE(desktop::PngFile::Read(referencePath, w, h, reference)) << referencePath;
   ASSERT_EQ(w, kWidth);
   ASSERT_EQ(h, kHeight);
+  const Difference d = Compare(pixels, reference);
+  EXPECT_LT(d.FarOffShare, 0.005) << "see " << actualPath;
+  EXPECT_LT(d.MeanChannel, 1.5) << "see " << actualPath;
+}
+
+TEST_F(RenderTest, DemoSceneShowsEachThingInItsColour) {
+  const std::vector<uint8_t> px = RenderDemo();
+  // Which channel leads where each thing is drawn.
+  enum class Lead { Red, Green, Blue, Yellow, White, Dark };
+  struct Probe {
+    const char* Object;
+    Lead Expected;
+  };
+  const Probe probes[] = {
+      {"Tower", Lead::Blue},        {"Flash", Lead::White},       {"TopBar", Lead::Dark},
+      {"GoBtn", Lead::Yellow},      {"Knob", Lead::White},        {"EnergyFrame", Lead::Green},
+  };
+  for (const Probe& p : probes) {
+    const Rgb c = At(px, ScreenOf(p.Object));
+    switch (p.Expected) {
+      case Lead::Red: EXPECT_TRUE(c.R > c.G + 60 && c.R > c.B + 60) << p.Object; break;
+      case Lead::Green: EXPECT_TRUE(c.G > c.R + 40 && c.G > c.B + 40) << p.Object; break;
+      case Lead::Blue: EXPECT_TRUE(c.B > c.R + 40 && c.B > c.G + 20) << p.Object; break;
+      case Lead::Yellow: EXPECT_TRUE(c.R > 200 && c.G > 160 && c.B < 100) << p.Object; break;
+      case Lead::White: EXPECT_TRUE(c.R > 200 && c.G > 200 && c.B > 200) << p.Object; break;
+      case Lead::Dark: EXPECT_TRUE(c.R < 90 && c.G < 90 && c.B < 110) << p.Object; break;
+    }
+  }
+  // The sky shows beside the energy bar, between the top bar and the far wall.
+  const Rgb sky = At(px, {kWidth * 0.05f, kHeight * 0.86f});
+  EXPECT_GT(sky.B, 180);
+  EXPECT_GT(sky.B, sky.R);
+  // The picture is far from one flat colour.
+  std::set<int> colours;
+  for (size_t i = 0; i < px.size(); i += 4) colours.insert((px[i] >> 4) << 8 | (px[i + 1] >> 4) << 4 | (px[i + 2] >> 4));
+  EXPECT_GT(colours.size(), 64u);
+}
+
+TEST_F(RenderTest, FilledImagesShowOnlyTheirFilledPart) {
+  const std::vector<uint8_t> px = RenderDemo();
+  const engine::Rect bar = engine::Scene::FindObject("EnergyFill")->GetComponent<engine::RectTransform>()->ScreenRect();
+  const float y = bar.Center().y;
+  const Rgb filled = At(px, {bar.x + bar.width * 0.3f, y});
+  const Rgb empty = At(px, {bar.x + bar.width * 0.9f, y});
+  EXPECT_GT(filled.G, 180) << "the first two thirds are full";
+  EXPECT_LT(empty.G, 80) << "the last third is empty";
+}
+
+TEST_F(RenderTest, LabelsAreDrawnAsGlyphs) {
+  const std::vector<uint8_t> px = RenderDemo();
+  const engine::Rect r = engine::Scene::FindObject("Gold")->GetComponent<engine::RectTransform>()->ScreenRect();
+  // The right-aligned gold number: golden glyph pixels near the right edge of its rectangle.
+  int golden = 0;
+  for (int x = static_cast<int>(r.XMax() - r.width * 0.4f); x < static_cast<int>(r.XMax()); ++x)
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y) {
+      const Rgb c = At(px, {static_cast<float>(x), static_cast<float>(y)});
+      golden += c.R > 200 && c.G > 150 && c.B < 120;
+    }
+  EXPECT_GT(golden, 50);
+}
+
+TEST_F(RenderTest, DisabledButtonsLookDisabled) {
+  const std::vector<uint8_t> px = RenderDemo();
+  auto* buy = engine::Scene::FindObject("BuyBtn")->GetComponent<engine::Button>();
+  const engine::Vector2 corner = buy->GetComponent<engine::RectTransform>()->ScreenRect().Min() + engine::Vector2{3, 3};
+  const Rgb dim = At(px, corner);
+  buy->Interactable = true;
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const Rgb lit = At(Render(), corner);
+  EXPECT_GT(lit.R + lit.G + lit.B, dim.R + dim.G + dim.B + 60);
+}
+
+TEST_F(RenderTest, InstancedAndOneByOneDrawTheSamePicture) {
+  const std::vector<uint8_t> instanced = RenderDemo();
+  const int instancedCalls = renderer_->Stats().DrawCalls;
+  renderer_->SetInstancing(false);
+  const std::vector<uint8_t> oneByOne = Render();
+  const int oneByOneCalls = renderer_->Stats().DrawCalls;
+  renderer_->SetInstancing(true);
+  const Difference d = Compare(instanced, oneByOne);
+  EXPECT_EQ(d.FarOffShare, 0.0);
+  // The demo's tiles and walls share meshes, so batching saves most calls.
+  EXPECT_LT(instancedCalls * 2, oneByOneCalls);
+}
+
+TEST_F(RenderTest, DrawingLeavesTheSceneAsItWas) {
+  content::DemoScene::Build();
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  struct Seen {
+    uint64_t Changes;
+    bool OwnMaterial;
+  };
+  std::vector<Seen> before;
+  const auto renderers = [] {
+    std::vector<engine::MeshRenderer*> out;
+    for (engine::Component* c : engine::Scene::AllComponents())
+      if (auto* r = dynamic_cast<engine::MeshRenderer*>(c)) out.push_back(r);
+    return out;
+  };
+  for (auto* r : renderers()) before.push_back({r->GetTransform()->ChangeCount(), r->HasOwnMaterial()});
+  const size_t components = engine::Scene::AllComponents().size();
+  Render();
+  const auto after = renderers();
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(engine::Scene::AllComponents().size(), components);
+  for (size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(after[i]->GetTransform()->ChangeCount(), before[i].Changes);
+    EXPECT_EQ(after[i]->HasOwnMaterial(), before[i].OwnMaterial);
+  }
+}
+
+TEST_F(RenderTest, ChangedPixelsAndMeshesAreUploadedAgain) {
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  cam->GetTransform()->SetPosition({0, 0, -3});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::Color::Red());
+  auto material = std::make_shared<engine::Material>();
+  material->Shader = engine::ShaderKind::Unlit;
+  material->MainTexture = texture;
+  engine::GameObject* quad = engine::GameObject::Create("Quad");
+  quad->GetTransform()->SetLocalScale({3, 3, 1});
+  quad->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Quad), material);
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const engine::Vector2 centre{kWidth * 0.5f, kHeight * 0.5f};
+  EXPECT_GT(At(Render(), centre).R, 200);
+
+  texture->Fill(engine::Color::Blue());
+  const Rgb repainted = At(Render(), centre);
+  EXPECT_GT(repainted.B, 200);
+  EXPECT_LT(repainted.R, 50);
+
+  // A mesh of the game's own, reshaped: the quad shrinks to a sliver at the left.
+  auto mesh = std::make_shared<engine::Mesh>(*engine::Mesh::Primitive(engine::PrimitiveType::Quad));
+  quad->GetComponent<engine::MeshRenderer>()->MeshData = mesh;
+  EXPECT_GT(At(Render(), centre).B, 200);
+  for (auto& v : mesh->Vertices) v.x = v.x * 0.1f - 0.4f;
+  mesh->MarkChanged();
+  EXPECT_LT(At(Render(), centre).B, 50);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "app/Desktop/InputMapper.h"
+#include "engine/Core/Core.h"
+
+namespace {
+
+SDL_Event KeyEvent(SDL_Scancode code, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.scancode = code;
+  return e;
+}
+
+SDL_Event MouseButton(int x, int y, bool down, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.which = which;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+class InputMapperTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Scene::Reset();
+    // A 540 × 960 window on a screen with two pixels per window unit.
+    mapper_.SetScale(540, 960, 1080, 1920);
+    engine::Screen::SetSize(1080, 1920);
+  }
+  void TearDown() override { engine::Scene::Reset(); }
+  void Frame() { engine::Scene::RunFrame(1.0f / 60.0f); }
+  desktop::InputMapper mapper_;
+};
+
+TEST_F(InputMapperTest, KeysReachTheEngine) {
+  struct Row {
+    SDL_Scancode Code;
+    engine::KeyCode Key;
+  };
+  const Row rows[] = {{SDL_SCANCODE_SPACE, engine::KeyCode::Space}, {SDL_SCANCODE_W, engine::KeyCode::W},
+                      {SDL_SCANCODE_A, engine::KeyCode::A},         {SDL_SCANCODE_S, engine::KeyCode::S},
+                      {SDL_SCANCODE_D, engine::KeyCode::D},         {SDL_SCANCODE_UP, engine::KeyCode::Up},
+                      {SDL_SCANCODE_LEFT, engine::KeyCode::Left},   {SDL_SCANCODE_RIGHT, engine::KeyCode::Right},
+                      {SDL_SCANCODE_DOWN, engine::KeyCode::Down}};
+  for (const Row& r : rows) {
+    mapper_.Handle(KeyEvent(r.Code, true));
+    Frame();
+    EXPECT_TRUE(engine::Input::GetKeyDown(r.Key)) << SDL_GetScancodeName(r.Code);
+    mapper_.Handle(KeyEvent(r.Code, false));
+    Frame();
+    EXPECT_FALSE(engine::Input::GetKey(r.Key)) << SDL_GetScancodeName(r.Code);
+  }
+  EXPECT_FALSE(mapper_.QuitRequested());
+}
+
+TEST_F(InputMapperTest, EscapeAndClosingTheWindowQuit) {
+  mapper_.Handle(KeyEvent(SDL_SCANCODE_ESCAPE, true));
+  EXPECT_TRUE(mapper_.QuitRequested());
+
+  desktop::InputMapper other;
+  SDL_Event close{};
+  close.type = SDL_QUIT;
+  other.Handle(close);
+  EXPECT_TRUE(other.QuitRequested());
+}
+
+TEST_F(InputMapperTest, TheMouseIsAPointerInPixelsFromTheBottomLeft) {
+  mapper_.Handle(MouseButton(10, 20, true));
+  Frame();
+  EXPECT_TRUE(engine::Input::GetMouseButton(0));
+  EXPECT_EQ(engine::Input::MousePosition(), engine::Vector2(20, 1920 - 40));
+  mapper_.Handle(MouseButton(10, 20, false));
+  Frame();
+  EXPECT_FALSE(engine::Input::GetMouseButton(0));
+}
+
+TEST_F(InputMapperTest, MouseCopiesOfTouchesAreIgnored) {
+  mapper_.Handle(MouseButton(100, 100, true, SDL_TOUCH_MOUSEID));
+  Frame();
+  EXPECT_FALSE(engine::Input::GetMouseButton(0));
+}
+
+TEST_F(InputMapperTest, TheFirstFingerIsThePointerUntilItLifts) {
+  auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+  };
+  mapper_.Handle(finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
+  mapper_.Handle(finger(SDL_FINGERDOWN, 8, 0.9f, 0.1f));  // a second thumb does not steal it
+  mapper_.Handle(finger(SDL_FINGERMOTION, 8, 0.8f, 0.1f));
+  Frame();
+  EXPECT_TRUE(engine::Input::GetMouseButton(0));
+  EXPECT_EQ(engine::Input::MousePosition(), engine::Vector2(270, 480));
+  mapper_.Handle(finger(SDL_FINGERUP, 7, 0.5f, 0.5f));
+  Frame();
+  EXPECT_FALSE(engine::Input::GetMouseButton(0));
+  EXPECT_EQ(engine::Input::MousePosition(), engine::Vector2(540, 960));
+}
+
+}  // namespace
