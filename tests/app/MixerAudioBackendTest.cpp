@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <cmath>
@@ -27,6 +28,7 @@ std::shared_ptr<engine::AudioClip> Tone(int sampleRate, int channels, float seco
 class MixerAudioBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (!backend_.Open()) GTEST_SKIP() << "no sound device, not even the dummy one";
     engine::Scene::Reset();
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -53,6 +55,7 @@ Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 class RenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     window_ = new desktop::GlWindow();
     desktop::GlWindow::Def def;
     def.Width = kWidth;
