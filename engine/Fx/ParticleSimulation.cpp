@@ -7,14 +7,23 @@
 
 namespace engine {
 
+namespace {
+bool g_simulationAlive = false;
+}  // namespace
+
 ParticleSimulation& ParticleSimulation::Instance() {
   static ParticleSimulation* sim = [] {
     static ParticleSimulation instance;
+    g_simulationAlive = true;
     Scene::AddSystem(&instance);
     return &instance;
   }();
   return *sim;
 }
+
+ParticleSimulation::~ParticleSimulation() { g_simulationAlive = false; }
+
+bool ParticleSimulation::Alive() { return g_simulationAlive; }
 
 void ParticleSimulation::Add(ParticleSystem* system) {
   system->registryIndex_ = systems_.size();

@@ -14,6 +14,10 @@ class ParticleSimulation final : public EngineSystem {
   // Registers the system with the scene on first use.
   static ParticleSimulation& Instance();
 
+  ~ParticleSimulation() override;
+  // False once the simulation itself is gone (at exit), so late removals skip it.
+  static bool Alive();
+
   void Add(ParticleSystem* system);
   void Remove(ParticleSystem* system);
   // A fresh seed for a system that has none of its own; repeats after Scene::Reset.

@@ -12,7 +12,9 @@ namespace engine {
 
 ParticleSystem::ParticleSystem() { ParticleSimulation::Instance().Add(this); }
 
-ParticleSystem::~ParticleSystem() { ParticleSimulation::Instance().Remove(this); }
+ParticleSystem::~ParticleSystem() {
+  if (ParticleSimulation::Alive()) ParticleSimulation::Instance().Remove(this);
+}
 
 float ParticleSystem::Random01() {
   if (!seeded_) {

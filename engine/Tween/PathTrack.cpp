@@ -7,7 +7,12 @@ PathTrack::PathTrack(Transform* transform, std::vector<Vector3> waypoints)
   SetTarget(transform);
 }
 
+PathTrack::PathTrack(Transform* transform, CatmullRomPath path) : transform_(transform), path_(std::move(path)) {
+  SetTarget(transform);
+}
+
 void PathTrack::Begin() {
+  if (path_) return;
   std::vector<Vector3> points;
   points.reserve(waypoints_.size() + 1);
   points.push_back(transform_->Position());

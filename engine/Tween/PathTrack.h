@@ -8,11 +8,14 @@
 
 namespace engine {
 
-// Moves a transform's world position along a Catmull-Rom path that starts where the
-// transform stands when the tween starts and runs through the waypoints, by distance.
+// Moves a transform's world position by distance along a Catmull-Rom path: one that starts
+// where the transform stands when the tween starts and runs through the waypoints, or one
+// given whole.
 class PathTrack final : public TweenTrack {
  public:
   PathTrack(Transform* transform, std::vector<Vector3> waypoints);
+  // Along a path given whole: its first point is the start, wherever the transform stands.
+  PathTrack(Transform* transform, CatmullRomPath path);
 
   void Begin() override;
   void Apply(float x, Ease ease) override;

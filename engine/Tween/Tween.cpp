@@ -62,6 +62,10 @@ Tween Tween::Path(Transform* target, std::vector<Vector3> waypoints, float d) {
   return Make(std::make_unique<PathTrack>(target, std::move(waypoints)), d);
 }
 
+Tween Tween::Path(Transform* target, CatmullRomPath path, float d) {
+  return Make(std::make_unique<PathTrack>(target, std::move(path)), d);
+}
+
 Tween Tween::ShakePosition(Transform* target, float d, float strength, int vibrato, float randomness, bool snapping,
                            bool fadeOut) {
   ShakeSettings s;

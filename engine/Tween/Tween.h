@@ -17,6 +17,7 @@
 
 #include "engine/Core/Transform.h"
 #include "engine/Math/Color.h"
+#include "engine/Tween/CatmullRomPath.h"
 #include "engine/Tween/Easing.h"
 #include "engine/Tween/ShakeTrack.h"
 #include "engine/Tween/TweenSystem.h"
@@ -48,6 +49,8 @@ class Tween {
   // World position along a Catmull-Rom path from where the target stands at the start
   // through the waypoints, moved by distance along the path.
   static Tween Path(Transform* target, std::vector<Vector3> waypoints, float durationSeconds);
+  // Along a path given whole, from its first point (fixed when the tween is made).
+  static Tween Path(Transform* target, CatmullRomPath path, float durationSeconds);
   // Local position shaken around the start and brought back to it at the end.
   static Tween ShakePosition(Transform* target, float durationSeconds, float strength = 1.0f, int vibrato = 10,
                              float randomness = 90.0f, bool snapping = false, bool fadeOut = true);

@@ -50,15 +50,21 @@ TEST_F(TweenTest, LobbedPathPositionsAtChosenTimes) {
       {1.50f, {5.7531f, -10.6627f, 7.6709f}},
       {2.00f, {6.0f, -12.0f, 8.0f}},
   };
+  // Two shells: one from where it stands when the tween starts, one on the path given whole,
+  // which ignores a nudge before the first frame.
   Transform* shell = MakeAt(w0, "Shell");
+  Transform* given = MakeAt(w0, "GivenPath");
   const Quaternion turned = Quaternion::Euler(0, 40, 0);
   shell->SetRotation(turned);
   Tween::Path(shell, {w1, w2}, 2.0f);
+  Tween::Path(given, CatmullRomPath({w0, w1, w2}), 2.0f);
+  given->SetPosition({50, 50, 50});
   float at = 0.0f;
   for (const Row& r : rows) {
     RunFor(r.t - at);
     at = r.t;
     ExpectNear(shell->Position(), r.expected, 2e-3f, "t = " + std::to_string(r.t));
+    ExpectNear(given->Position(), r.expected, 2e-3f, "given path, t = " + std::to_string(r.t));
   }
   EXPECT_TRUE(shell->Rotation() == turned);  // the path leaves the rotation alone
 }
