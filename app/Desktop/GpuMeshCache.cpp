@@ -56,8 +56,6 @@ void GpuMeshCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
                GL_STATIC_DRAW);
   glGenBuffers(1, &gpu.Ibo);
 
-  // The single-object array: per-instance attributes stay disabled and read the constant
-  // values set with glVertexAttrib4fv before each draw.
   glGenVertexArrays(1, &gpu.SingleVao);
   glBindVertexArray(gpu.SingleVao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);

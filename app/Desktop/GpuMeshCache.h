@@ -10,8 +10,7 @@
 namespace desktop {
 
 // A mesh on the GPU: one vertex array for instanced drawing (per-instance attributes read
-// from the frame's instance buffer) and one for drawing a single object with constant
-// attributes.
+// from the frame's instance buffer) and one for drawing a single object.
 struct GpuMesh {
   GLuint Vbo = 0, Ibo = 0, InstancedVao = 0, SingleVao = 0;
   GLsizei IndexCount = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "app/Desktop/ShaderSources.h"
 #include "engine/Core/GameObject.h"
@@ -42,7 +43,12 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::Init() {
-  if (!meshProgram_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment)) return false;
+  const std::string version = shaders::kVersion;
+  const std::string instanced = version + shaders::kMeshVertex;
+  const std::string perObject = version + shaders::kPerObject + shaders::kMeshVertex;
+  const std::string fragment = shaders::kMeshFragment;
+  if (!meshProgram_.Build("mesh", instanced.c_str(), fragment.c_str())) return false;
+  if (!objectProgram_.Build("mesh per object", perObject.c_str(), fragment.c_str())) return false;
   if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
   if (!particles_.Init()) return false;
   glGenBuffers(1, &instanceBuffer_);
@@ -72,7 +78,7 @@ void ScenePass::DrawSky(const engine::Camera& camera, const engine::Matrix4x4& v
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void ScenePass::SetLights(const engine::Camera& camera) {
+void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera) {
   const engine::Vector3 eye = camera.GetTransform()->Position();
   float dirDir[kMaxDirectional * 3] = {}, dirColor[kMaxDirectional * 3] = {};
   int dirCount = 0;
@@ -108,18 +114,18 @@ void ScenePass::SetLights(const engine::Camera& camera) {
     std::memcpy(pointColor + i * 3, points[i].Colour, sizeof(float) * 3);
   }
   const engine::Color a = engine::RenderSettings::AmbientLight;
-  glUniform3f(meshProgram_.Uniform("uAmbient"), a.r, a.g, a.b);
-  glUniform1i(meshProgram_.Uniform("uDirectionalCount"), dirCount);
-  glUniform3fv(meshProgram_.Uniform("uDirectionalDir"), kMaxDirectional, dirDir);
-  glUniform3fv(meshProgram_.Uniform("uDirectionalColor"), kMaxDirectional, dirColor);
-  glUniform1i(meshProgram_.Uniform("uPointCount"), pointCount);
-  glUniform4fv(meshProgram_.Uniform("uPointPositionRange"), kMaxPoint, pointPos);
-  glUniform3fv(meshProgram_.Uniform("uPointColor"), kMaxPoint, pointColor);
+  glUniform3f(program.Uniform("uAmbient"), a.r, a.g, a.b);
+  glUniform1i(program.Uniform("uDirectionalCount"), dirCount);
+  glUniform3fv(program.Uniform("uDirectionalDir"), kMaxDirectional, dirDir);
+  glUniform3fv(program.Uniform("uDirectionalColor"), kMaxDirectional, dirColor);
+  glUniform1i(program.Uniform("uPointCount"), pointCount);
+  glUniform4fv(program.Uniform("uPointPositionRange"), kMaxPoint, pointPos);
+  glUniform3fv(program.Uniform("uPointColor"), kMaxPoint, pointColor);
   const engine::Color fog = engine::RenderSettings::FogColor;
-  glUniform1i(meshProgram_.Uniform("uFog"), engine::RenderSettings::Fog ? 1 : 0);
-  glUniform3f(meshProgram_.Uniform("uFogColor"), fog.r, fog.g, fog.b);
-  glUniform2f(meshProgram_.Uniform("uFogRange"), engine::RenderSettings::FogStart, engine::RenderSettings::FogEnd);
-  glUniform3f(meshProgram_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+  glUniform1i(program.Uniform("uFog"), engine::RenderSettings::Fog ? 1 : 0);
+  glUniform3f(program.Uniform("uFogColor"), fog.r, fog.g, fog.b);
+  glUniform2f(program.Uniform("uFogRange"), engine::RenderSettings::FogStart, engine::RenderSettings::FogEnd);
+  glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
 }
 
 void ScenePass::Draw(const engine::Camera& camera, FrameStats& stats) {
@@ -198,10 +204,11 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const engine::Matrix4x4
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
                GL_STREAM_DRAW);
 
-  meshProgram_.Use();
-  glUniformMatrix4fv(meshProgram_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
-  glUniform1i(meshProgram_.Uniform("uTexture"), 0);
-  SetLights(camera);
+  program_ = instancing_ ? &meshProgram_ : &objectProgram_;
+  program_->Use();
+  glUniformMatrix4fv(program_->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
+  glUniform1i(program_->Uniform("uTexture"), 0);
+  SetLights(*program_, camera);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -220,7 +227,10 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const engine::Matrix4x4
 }
 
 void ScenePass::DrawItems(std::vector<Item>& items, size_t firstInstance, FrameStats& stats) {
-  GLint litLocation = meshProgram_.Uniform("uLit");
+  const GLint litLocation = program_->Uniform("uLit");
+  const GLint modelLocation = program_->Uniform("uModel");
+  const GLint colorLocation = program_->Uniform("uColor");
+  const GLint emissionLocation = program_->Uniform("uEmission");
   int lit = -1;
   float winding = 0;
   engine::BlendMode blend = engine::BlendMode::Opaque;
@@ -258,7 +268,9 @@ void ScenePass::DrawItems(std::vector<Item>& items, size_t firstInstance, FrameS
       glBindVertexArray(gpu->SingleVao);
       for (size_t k = i; k < end; ++k) {
         const float* d = items[k].Data;
-        for (GLuint a = 0; a < 6; ++a) glVertexAttrib4fv(GpuMeshCache::kFirstInstanceAttribute + a, d + a * 4);
+        glUniformMatrix4fv(modelLocation, 1, GL_FALSE, d);
+        glUniform4fv(colorLocation, 1, d + 16);
+        glUniform4fv(emissionLocation, 1, d + 20);
         glDrawElements(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.DrawCalls;
       }

@@ -26,7 +26,8 @@ class ScenePass {
   ScenePass& operator=(const ScenePass&) = delete;
 
   bool Init();
-  // Off: one draw call per renderer (the benchmark's comparison; same picture).
+  // Off: one draw call per renderer with its placement and colours as uniforms, the way
+  // a renderer without batching works (the benchmark's comparison; same picture).
   void SetInstancing(bool on) { instancing_ = on; }
   // Reads the lights and renderers of the scene as they stand; changes nothing.
   void Draw(const engine::Camera& camera, FrameStats& stats);
@@ -42,14 +43,15 @@ class ScenePass {
   };
 
   void DrawSky(const engine::Camera& camera, const engine::Matrix4x4& viewProjection);
-  void SetLights(const engine::Camera& camera);
+  void SetLights(ShaderProgram& program, const engine::Camera& camera);
   void DrawItems(std::vector<Item>& items, size_t firstInstance, FrameStats& stats);
   void DrawMeshes(const engine::Camera& camera, const engine::Matrix4x4& view,
                   const engine::Matrix4x4& viewProjection, FrameStats& stats);
 
   GpuMeshCache& meshes_;
   GpuTextureCache& textures_;
-  ShaderProgram meshProgram_, skyProgram_;
+  ShaderProgram meshProgram_, objectProgram_, skyProgram_;
+  ShaderProgram* program_ = &meshProgram_;
   ParticlePass particles_;
   GLuint instanceBuffer_ = 0, emptyVao_ = 0;
   bool instancing_ = true;

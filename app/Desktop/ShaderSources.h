@@ -5,27 +5,43 @@ namespace desktop::shaders {
 
 // Primitive meshes, one instance per renderer. Faces are shaded flat from the screen-space
 // slope of the world position, which gives the low-poly look on every primitive.
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// The "#version" line comes first, then "#define PER_OBJECT" for the one-draw-per-object
+// variant, which takes the placement and colours as uniforms instead of per instance.
+inline constexpr const char* kVersion = "#version 330 core\n";
+inline constexpr const char* kPerObject = "#define PER_OBJECT\n";
+inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+#ifdef PER_OBJECT
+uniform mat4 uModel;
+uniform vec4 uColor;
+uniform vec4 uEmission;
+#else
 layout(location = 3) in vec4 iModel0;
 layout(location = 4) in vec4 iModel1;
 layout(location = 5) in vec4 iModel2;
 layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
+#endif
 uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
 void main() {
+#ifdef PER_OBJECT
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vColor = uColor;
+  vEmission = uEmission.rgb;
+#else
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vUv = aUv;
   vColor = iColor;
   vEmission = iEmission.rgb;
+#endif
+  vWorld = world.xyz;
+  vUv = aUv;
   gl_Position = uViewProjection * world;
 }
 )";

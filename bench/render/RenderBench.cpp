@@ -64,14 +64,16 @@ Stage& TheStage() {
 void DrawBoxes(benchmark::State& state, bool instanced) {
   Stage& stage = TheStage();
   if (!stage.Ready) {
-    state.SkipWithError("no OpenGL 3.3 context");
+    state.SkipWithError("no OpenGL 3.3 context, or the renderer did not start");
     return;
   }
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  engine::Screen::SetSize(w, h);
   stage.Renderer.SetInstancing(instanced);
-  stage.Renderer.RenderFrame(kWidth, kHeight);  // uploads outside the timed loop
+  stage.Renderer.RenderFrame(w, h);  // uploads outside the timed loop
   stage.Renderer.Finish();
   for (auto _ : state) {
-    stage.Renderer.RenderFrame(kWidth, kHeight);
+    stage.Renderer.RenderFrame(w, h);
     stage.Renderer.Finish();
   }
   state.counters["draw_calls"] = stage.Renderer.Stats().DrawCalls;
@@ -82,8 +84,8 @@ void DrawBoxes(benchmark::State& state, bool instanced) {
 void BM_ThousandBoxesInstanced(benchmark::State& state) { DrawBoxes(state, true); }
 void BM_ThousandBoxesOneDrawEach(benchmark::State& state) { DrawBoxes(state, false); }
 
-BENCHMARK(BM_ThousandBoxesInstanced)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ThousandBoxesOneDrawEach)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ThousandBoxesInstanced)->Unit(benchmark::kMillisecond)->UseRealTime()->Args({kWidth, kHeight})->Args({135, 240});
+BENCHMARK(BM_ThousandBoxesOneDrawEach)->Unit(benchmark::kMillisecond)->UseRealTime()->Args({kWidth, kHeight})->Args({135, 240});
 
 }  // namespace
 
