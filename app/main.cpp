@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
   desktop::DesktopApp::Def def;
   def.Frames = frames;
   def.Screenshot = screenshot;
+  // The window and the sound device come first, so sounds played on creation are heard.
   if (!app.Open(def)) return 1;
-  return app.Run();
+  BuildGame(dataDir);
+  const int code = app.Run();
+  Scene::Reset();
+  return code;
 }
