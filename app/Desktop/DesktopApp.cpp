@@ -38,6 +38,10 @@ bool DesktopApp::Open(const Def& def) {
   if (audio_.Open()) engine::AudioListener::SetBackend(&audio_);
   opened_ = true;
   UpdateSize();
+  engine::Log::Info(std::string("robot-arena: ") + (window_.Offscreen() ? "offscreen" : "window") + " " +
+                    std::to_string(pixelWidth_) + "x" + std::to_string(pixelHeight_) + " through " +
+                    SDL_GetCurrentVideoDriver() + (window_.HasVSync() ? ", vsync" : "") +
+                    (audio_.IsOpen() ? ", sound on" : ", silent"));
   return true;
 }
 
