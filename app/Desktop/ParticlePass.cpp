@@ -4,7 +4,6 @@
 
 #include "app/Desktop/ShaderSources.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
 #include "engine/Fx/ParticleSystem.h"
 
@@ -46,16 +45,14 @@ bool ParticlePass::Init() {
   return true;
 }
 
-void ParticlePass::Draw(const engine::Camera& camera, FrameStats& stats) {
+void ParticlePass::Draw(const engine::Camera& camera, const SceneSnapshot& scene, FrameStats& stats) {
   struct Entry {
     const engine::ParticleSystem* System;
     float Depth;
   };
   const engine::Matrix4x4 view = camera.WorldToCameraMatrix();
   std::vector<Entry> systems;
-  for (engine::Component* c : engine::Scene::AllComponents()) {
-    auto* ps = dynamic_cast<engine::ParticleSystem*>(c);
-    if (!ps || ps->Particles().empty() || !ps->IsActiveAndEnabled()) continue;
+  for (const engine::ParticleSystem* ps : scene.ParticleSystems) {
     if (!(camera.CullingMask & (1u << ps->GetGameObject()->Layer))) continue;
     systems.push_back({ps, view.MultiplyPoint3x4(ps->GetTransform()->Position()).z});
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Desktop/FrameStats.h"
+#include "app/Desktop/SceneSnapshot.h"
 #include "app/Desktop/ShaderProgram.h"
 #include "engine/Render/Camera.h"
 
@@ -21,7 +22,7 @@ class ParticlePass {
 
   bool Init();
   // Expects the camera's viewport and depth buffer bound (after its opaque meshes).
-  void Draw(const engine::Camera& camera, FrameStats& stats);
+  void Draw(const engine::Camera& camera, const SceneSnapshot& scene, FrameStats& stats);
 
  private:
   ShaderProgram program_;

@@ -24,10 +24,11 @@ void Renderer::RenderFrame(int width, int height) {
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  snapshot_.Take();
   const std::vector<engine::Canvas*> canvases = engine::Canvas::RootCanvases();
   const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
   for (engine::Camera* camera : cameras) {
-    scene_.Draw(*camera, stats_);
+    scene_.Draw(*camera, snapshot_, stats_);
     for (engine::Canvas* canvas : canvases)
       if (canvas->EventCamera() == camera) ui_.Draw(*canvas, width, height, stats_);
   }

@@ -42,6 +42,7 @@ class Renderer {
   GpuTextureCache textures_;
   ScenePass scene_;
   UiPass ui_;
+  SceneSnapshot snapshot_;
   RenderTarget target_;
   FrameStats stats_;
   bool ready_ = false;

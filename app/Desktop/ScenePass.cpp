@@ -6,7 +6,6 @@
 
 #include "app/Desktop/ShaderSources.h"
 #include "engine/Core/GameObject.h"
-#include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
@@ -78,7 +77,7 @@ void ScenePass::DrawSky(const engine::Camera& camera, const engine::Matrix4x4& v
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera) {
+void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera, const SceneSnapshot& scene) {
   const engine::Vector3 eye = camera.GetTransform()->Position();
   float dirDir[kMaxDirectional * 3] = {}, dirColor[kMaxDirectional * 3] = {};
   int dirCount = 0;
@@ -88,7 +87,7 @@ void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera) 
     float Colour[3];
   };
   std::vector<Point> points;
-  for (engine::Light* l : engine::Light::ActiveLights()) {
+  for (engine::Light* l : scene.Lights) {
     if (!(camera.CullingMask & (1u << l->GetGameObject()->Layer))) continue;
     const engine::Color c = l->LightColor * l->Intensity;
     const engine::Transform* t = l->GetTransform();
@@ -128,7 +127,7 @@ void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera) 
   glUniform3f(program.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
 }
 
-void ScenePass::Draw(const engine::Camera& camera, FrameStats& stats) {
+void ScenePass::Draw(const engine::Camera& camera, const SceneSnapshot& scene, FrameStats& stats) {
   const engine::Rect rect = camera.PixelRect();
   const GLint vx = static_cast<GLint>(rect.x), vy = static_cast<GLint>(rect.y);
   const GLsizei vw = std::max(1, static_cast<int>(rect.width)), vh = std::max(1, static_cast<int>(rect.height));
@@ -157,18 +156,16 @@ void ScenePass::Draw(const engine::Camera& camera, FrameStats& stats) {
     case engine::CameraClear::Nothing:
       break;
   }
-  DrawMeshes(camera, view, viewProjection, stats);
-  particles_.Draw(camera, stats);
+  DrawMeshes(camera, scene, view, viewProjection, stats);
+  particles_.Draw(camera, scene, stats);
   glDisable(GL_SCISSOR_TEST);
 }
 
-void ScenePass::DrawMeshes(const engine::Camera& camera, const engine::Matrix4x4& view,
+void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& scene, const engine::Matrix4x4& view,
                            const engine::Matrix4x4& viewProjection, FrameStats& stats) {
   opaque_.clear();
   transparent_.clear();
-  for (engine::Component* c : engine::Scene::AllComponents()) {
-    auto* r = dynamic_cast<engine::MeshRenderer*>(c);
-    if (!r || !r->MeshData || !r->IsActiveAndEnabled()) continue;
+  for (engine::MeshRenderer* r : scene.Renderers) {
     const engine::GameObject* go = r->GetGameObject();
     if (!(camera.CullingMask & (1u << go->Layer))) continue;
     const engine::Material* m = r->SharedMaterial() ? r->SharedMaterial().get() : &DefaultMaterial();
@@ -208,7 +205,7 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const engine::Matrix4x4
   program_->Use();
   glUniformMatrix4fv(program_->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
   glUniform1i(program_->Uniform("uTexture"), 0);
-  SetLights(*program_, camera);
+  SetLights(*program_, camera, scene);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);

@@ -7,6 +7,7 @@
 #include "app/Desktop/GpuMeshCache.h"
 #include "app/Desktop/GpuTextureCache.h"
 #include "app/Desktop/ParticlePass.h"
+#include "app/Desktop/SceneSnapshot.h"
 #include "app/Desktop/ShaderProgram.h"
 #include "engine/Math/Matrix4x4.h"
 #include "engine/Render/Camera.h"
@@ -29,8 +30,8 @@ class ScenePass {
   // Off: one draw call per renderer with its placement and colours as uniforms, the way
   // a renderer without batching works (the benchmark's comparison; same picture).
   void SetInstancing(bool on) { instancing_ = on; }
-  // Reads the lights and renderers of the scene as they stand; changes nothing.
-  void Draw(const engine::Camera& camera, FrameStats& stats);
+  // Draws what the snapshot holds as this camera sees it; changes nothing.
+  void Draw(const engine::Camera& camera, const SceneSnapshot& scene, FrameStats& stats);
 
  private:
   struct Item {
@@ -43,9 +44,9 @@ class ScenePass {
   };
 
   void DrawSky(const engine::Camera& camera, const engine::Matrix4x4& viewProjection);
-  void SetLights(ShaderProgram& program, const engine::Camera& camera);
+  void SetLights(ShaderProgram& program, const engine::Camera& camera, const SceneSnapshot& scene);
   void DrawItems(std::vector<Item>& items, size_t firstInstance, FrameStats& stats);
-  void DrawMeshes(const engine::Camera& camera, const engine::Matrix4x4& view,
+  void DrawMeshes(const engine::Camera& camera, const SceneSnapshot& scene, const engine::Matrix4x4& view,
                   const engine::Matrix4x4& viewProjection, FrameStats& stats);
 
   GpuMeshCache& meshes_;
