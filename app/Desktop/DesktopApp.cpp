@@ -56,6 +56,7 @@ void DesktopApp::UpdateSize() {
 
 int DesktopApp::Run() {
   if (!opened_) return 1;
+  window_.MakeCurrent();
   engine::Scene::SetRenderHook([this] { renderer_.RenderFrame(pixelWidth_, pixelHeight_); });
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -93,12 +94,6 @@ int DesktopApp::Run() {
     engine::Log::Info("robot-arena: screenshot written to " + def_.Screenshot);
   }
   return 0;
-}
-
-bool DesktopApp::SaveScreenshot(const std::string& path) {
-  if (!opened_) return false;
-  renderer_.RenderFrame(pixelWidth_, pixelHeight_);
-  return renderer_.SavePng(path);
 }
 
 }  // namespace desktop

@@ -31,8 +31,6 @@ class DesktopApp {
   // Runs frames until the player quits, the game quits or the frame count is reached;
   // returns the process exit code.
   int Run();
-  // Draws the scene as it stands once more and writes it as PNG.
-  bool SaveScreenshot(const std::string& path);
   Renderer& GetRenderer() { return renderer_; }
 
  private:

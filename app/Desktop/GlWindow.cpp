@@ -82,6 +82,10 @@ int GlWindow::DrawableHeight() const {
   return h;
 }
 
+void GlWindow::MakeCurrent() {
+  if (window_ && context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
+
 void GlWindow::Swap() {
   if (window_) SDL_GL_SwapWindow(window_);
 }

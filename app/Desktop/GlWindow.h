@@ -33,6 +33,8 @@ class GlWindow {
   int DrawableWidth() const;
   int DrawableHeight() const;
   void Swap();
+  // Makes this window's context the one GL calls go to (after another window was used).
+  void MakeCurrent();
   SDL_Window* Handle() const { return window_; }
   // Why Open failed.
   const std::string& Error() const { return error_; }

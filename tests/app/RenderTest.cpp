@@ -77,6 +77,7 @@ class RenderTest : public ::testing::Test {
   }
   void SetUp() override {
     if (!renderer_) GTEST_SKIP() << "no OpenGL 3.3 context: " << window_->Error();
+    window_->MakeCurrent();
     engine::Scene::Reset();
     engine::RenderSettings::Reset();
     engine::Screen::SetSize(kWidth, kHeight);
