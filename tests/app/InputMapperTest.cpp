@@ -2,8 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "app/Desktop/InputMapper.h"
 #include "engine/Core/Core.h"
+#include "engine/UI/UI.h"
 
 namespace {
 
@@ -104,6 +107,85 @@ TEST_F(InputMapperTest, TheFirstFingerIsThePointerUntilItLifts) {
   Frame();
   EXPECT_FALSE(engine::Input::GetMouseButton(0));
   EXPECT_EQ(engine::Input::MousePosition(), engine::Vector2(540, 960));
+}
+
+// An overlay canvas over the whole 1080 × 1920 screen with a button in the middle and a
+// joystick at the bottom left.
+class InputMapperUiTest : public InputMapperTest {
+ protected:
+  void SetUp() override {
+    InputMapperTest::SetUp();
+    engine::GameObject* canvasGo = engine::GameObject::Create("Canvas");
+    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
+    canvas->RenderMode = engine::CanvasRenderMode::ScreenSpaceOverlay;
+    canvas->UpdateLayout();
+    engine::GameObject* buttonGo = engine::GameObject::Create("Button", canvasGo->GetTransform());
+    engine::RectTransform::Of(buttonGo)->SetLayout({.SizeDelta = {300, 150}});
+    buttonGo->AddComponent<engine::Image>();
+    buttonGo->AddComponent<engine::Button>()->OnClick.AddListener([this] { ++Clicks; });
+    engine::GameObject* area = engine::GameObject::Create("Stick", canvasGo->GetTransform());
+    engine::RectTransform::Of(area)->SetLayout(
+        {.AnchorMin = {0, 0}, .AnchorMax = {0, 0}, .Pivot = {0, 0}, .SizeDelta = {400, 400}});
+    area->AddComponent<engine::Image>()->Color = engine::Color::Clear();
+    engine::GameObject* ring = engine::GameObject::Create("Ring", area->GetTransform());
+    engine::RectTransform::Of(ring)->SetLayout({.SizeDelta = {300, 300}});
+    engine::GameObject* knob = engine::GameObject::Create("Knob", ring->GetTransform());
+    engine::RectTransform::Of(knob)->SetLayout({.SizeDelta = {100, 100}});
+    Stick = area->AddComponent<engine::Joystick>();
+    Stick->Background = engine::RectTransform::Of(ring);
+    Stick->Handle = engine::RectTransform::Of(knob);
+    Frame();
+  }
+  int Clicks = 0;
+  engine::Joystick* Stick = nullptr;
+};
+
+TEST_F(InputMapperUiTest, AClickOnAButtonPressesIt) {
+  // The window centre is the screen centre, where the button is.
+  mapper_.Handle(MouseButton(270, 480, true));
+  Frame();
+  mapper_.Handle(MouseButton(270, 480, false));
+  Frame();
+  EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(InputMapperUiTest, ATapOnAButtonPressesIt) {
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.fingerId = 3;
+  e.tfinger.x = 0.5f;
+  e.tfinger.y = 0.5f;
+  mapper_.Handle(e);
+  Frame();
+  e.type = SDL_FINGERUP;
+  mapper_.Handle(e);
+  Frame();
+  EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(InputMapperUiTest, MovementKeysPushTheJoystick) {
+  struct Row {
+    std::vector<SDL_Scancode> Held;
+    float AngleDegrees;
+  };
+  const Row rows[] = {{{SDL_SCANCODE_W}, 0},
+                      {{SDL_SCANCODE_D}, 90},
+                      {{SDL_SCANCODE_DOWN}, 180},
+                      {{SDL_SCANCODE_LEFT}, 270},
+                      {{SDL_SCANCODE_W, SDL_SCANCODE_D}, 45},
+                      {{SDL_SCANCODE_S, SDL_SCANCODE_A}, 225}};
+  for (const Row& r : rows) {
+    for (SDL_Scancode k : r.Held) mapper_.Handle(KeyEvent(k, true));
+    mapper_.BeginFrame();
+    Frame();
+    EXPECT_TRUE(Stick->IsHeld());
+    EXPECT_NEAR(Stick->AngleDegrees(), r.AngleDegrees, 0.01f);
+    EXPECT_NEAR(Stick->Direction().Magnitude(), 1.0f, 1e-4f);
+    for (SDL_Scancode k : r.Held) mapper_.Handle(KeyEvent(k, false));
+    mapper_.BeginFrame();
+    Frame();
+    EXPECT_FALSE(Stick->IsHeld());
+  }
 }
 
 }  // namespace
