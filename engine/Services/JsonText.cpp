@@ -114,9 +114,18 @@ void Write(const JsonText::Value& v, std::string& out) {
 }  // namespace
 
 std::string JsonText::FormatFloat(float value) {
-  char buf[64];
+  char buf[128];
   auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
   std::string s(buf, res.ptr);
+  // Readers take a JSON number as a double. For a rare float the shortest text lies so near
+  // the midpoint to its neighbour that the double rounds over to the neighbour; the text of
+  // the float's exact double value never does.
+  double back = 0;
+  std::from_chars(s.data(), s.data() + s.size(), back);
+  if (static_cast<float>(back) != value) {
+    res = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::fixed);
+    s.assign(buf, res.ptr);
+  }
   if (s.find('.') == std::string::npos) s += ".0";
   return s;
 }

@@ -13,8 +13,9 @@ class JsonText {
 
   // One line, no white space between tokens, members in insertion order, strings
   // escaped only where JSON needs it (UTF-8 is written as is). Every floating-point
-  // value is taken as a 32-bit float and written in the shortest fixed notation that reads
-  // back to the same float, always with a decimal point (1.0, 0.25); NaN and infinities
+  // value is taken as a 32-bit float and written in fixed notation, always with a decimal
+  // point (1.0, 0.25): the float's shortest text, unless read as a double and narrowed that
+  // would give another float, and then the exact double's shortest text. NaN and infinities
   // become null.
   static std::string DumpCompact(const Value& value);
   // The decimal text DumpCompact uses for one float.

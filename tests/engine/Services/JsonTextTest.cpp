@@ -34,6 +34,22 @@ TEST(JsonText, EveryWrittenFloatReadsBackToTheSameFloat) {
   }
 }
 
+// The float's shortest text lies so near the midpoint to its neighbour that a reader
+// parsing it as a double, then narrowing, lands on the neighbour.
+TEST(JsonText, AFloatWhoseShortestTextMisleadsADoubleReaderStillReadsBack) {
+  const uint32_t bits = 0x15ae43fdu;
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  for (float value : {f, -f}) {
+    const std::string text = JsonText::DumpCompact(JsonText::Value::array({static_cast<double>(value)}));
+    JsonText::Value back;
+    std::string error;
+    ASSERT_TRUE(JsonText::TryParse(text, back, error)) << error;
+    EXPECT_EQ(static_cast<float>(back[0].get<double>()), value) << text;
+    EXPECT_NE(text.find('.'), std::string::npos) << text;
+  }
+}
+
 TEST(JsonText, CompactDumpKeepsMemberOrderAndEscapesOnlyWhatJsonNeeds) {
   JsonText::Value doc = JsonText::Value::object();
   doc["z"] = 1;
