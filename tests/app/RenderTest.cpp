@@ -218,6 +218,25 @@ TEST_F(RenderTest, InstancedAndOneByOneDrawTheSamePicture) {
   EXPECT_LT(instancedCalls * 2, oneByOneCalls);
 }
 
+TEST_F(RenderTest, AtNightTheGroundGlowsOnlyAroundThePointLight) {
+  content::DemoScene::Build();
+  engine::Scene::FindObject("Sun")->SetActive(false);
+  engine::RenderSettings::AmbientLight = engine::Color::Rgb255(24, 30, 70);
+  engine::GameObject* glow = engine::Scene::FindObject("Glow");
+  glow->GetTransform()->SetPosition({0, 1, 4});
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> px = Render();
+  desktop::PngFile::Write(std::string(RA_TEST_OUTPUT_DIR) + "/night.png", kWidth, kHeight, px);
+  auto ground = [](float x, float z) {
+    const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint({x, 0.05f, z});
+    return engine::Vector2{p.x, p.y};
+  };
+  const Rgb near = At(px, ground(0.8f, 3.2f));
+  const Rgb far = At(px, ground(-5, -2));
+  EXPECT_GT(near.G + near.B, far.G + far.B + 80);
+  EXPECT_GT(far.B, far.R) << "the deep blue ambient rules away from the light";
+}
+
 TEST_F(RenderTest, DrawingLeavesTheSceneAsItWas) {
   content::DemoScene::Build();
   engine::Scene::RunFrame(1.0f / 60.0f);
