@@ -177,6 +177,7 @@ TEST_F(SaveDataTest, UnreadableTextsAreRefusedWithAReason) {
                            R"({"HoleDataDic":[0,1]})", R"({"HoleDataDic":{"x":1}})", R"({"HoleDataDic":{"1":"a"}})",
                            R"({"EquipDataList":null})", R"({"EquipDataList":{}})", R"({"EquipDataList":[1]})",
                            R"({"EquipDataList":[{"ArtID":4}]})", R"({"EquipDataList":[{"config":{"Hurt":"x"}}]})",
+                           R"({"EquipDataList":[{"AttackTime":1e300}]})", R"({"EquipDataList":[{"config":{"FireSpeed":-4e38}}]})",
                            R"({"CommonClockInTime":"0"})"}) {
     SaveData s;
     std::string error;

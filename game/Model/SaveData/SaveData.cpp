@@ -1,6 +1,7 @@
 #include "game/Model/SaveData/SaveData.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "engine/Services/JsonText.h"
@@ -79,7 +80,11 @@ class MemberReader {
     const Json* v = Member(name);
     if (!v) return;
     if (!v->is_number()) return Fail(name, "a number");
-    field = static_cast<float>(v->get<double>());
+    // Narrowing a double beyond the float range is undefined; such a file is not ours.
+    const double wide = v->get<double>();
+    if (!(std::fabs(wide) <= static_cast<double>(std::numeric_limits<float>::max())))
+      return Fail(name, "a number in the range of a float");
+    field = static_cast<float>(wide);
   }
   void String(const char* name, std::string& field) {
     const Json* v = Member(name);
