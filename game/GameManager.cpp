@@ -26,6 +26,7 @@
 #include "game/Model/GameModel.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
 #include "game/Model/SaveData/SaveData.h"
+#include "game/Tool/GameTool.h"
 #include "game/View/Bag/BagItem.h"
 #include "game/View/Bag/EquipItem.h"
 #include "game/View/FillReward/FillRewardItem.h"
@@ -202,6 +203,7 @@ void GameManager::OpenBag() {
 
 void GameManager::ChangeLanguage(int LanguageType) {
   gameModel->LanguageType = LanguageType;
+  GameTool::SetInstall(GameTool::InstallType::LanguageType, std::to_string(LanguageType));
   gameModel->CallUpdateEvent();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math/Vector2.h"
@@ -55,6 +56,9 @@ class GameTool {
   static std::vector<int> PickUniqueNumbers2(int count);
 
  private:
+  // Meant for the install settings; never created, so no setting is kept.
+  static inline std::unique_ptr<std::unordered_map<std::string, std::string>> InstallDic;
+
   static bool ContainsValue(const std::vector<int>& array, int value, int currentIndex);
   static std::vector<int> DrawDistinct(int slots, int maxVale);
   static std::vector<int> DrawFromPool(std::vector<int> pool, int count);
