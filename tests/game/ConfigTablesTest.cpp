@@ -117,6 +117,51 @@ TEST_F(ConfigTablesTest, AMissingTableIsLoggedOnceAndTheNextStillLoads) {
   EXPECT_EQ(model->ClockInConfigDic.size(), 7u);
 }
 
+TEST_F(ConfigTablesTest, TheShippedTablesWithCRLFLineEndsLoadTheSameNumbers) {
+  GameModel lf;
+  lf.Init();
+  // The same six tables saved with CRLF line ends: every row's last cell then ends in a
+  // carriage return, whatever its type (int, decimal, id list or text).
+  const std::string root = DataPath("Resources");
+  std::filesystem::create_directories(root + "/Config");
+  for (const char* t : {"EquipConfig", "MonsterConfig", "RewardBoxConfig", "DifficultyLevelConfig", "AdConfig",
+                        "ClockInConfig"}) {
+    std::string text = ReadFile(std::string(RA_SOURCE_DIR) + "/assets/Resources/Config/" + t + ".csv"), crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    WriteFile(root + "/Config/" + t + ".csv", crlf);
+  }
+  Resources::Clear();
+  Resources::SetRoot(root);
+  LogCapture log;
+  GameModel dos;
+  dos.Init();
+  EXPECT_TRUE(log.Lines().empty());
+
+  ASSERT_EQ(dos.EquipConfigDic.size(), lf.EquipConfigDic.size());
+  for (const auto& [id, row] : lf.EquipConfigDic) EXPECT_EQ(*dos.EquipConfigDic.At(id), *row) << id;
+  ASSERT_EQ(dos.MonsterConfigDic.size(), lf.MonsterConfigDic.size());
+  for (const auto& [id, row] : lf.MonsterConfigDic) {
+    EXPECT_EQ(dos.MonsterConfigDic.At(id)->ArtID, row->ArtID) << id;
+    EXPECT_EQ(dos.MonsterConfigDic.At(id)->MoveSpeed, row->MoveSpeed) << id;
+  }
+  ASSERT_EQ(dos.RewardBoxConfigDic.size(), lf.RewardBoxConfigDic.size());
+  for (const auto& [box, row] : lf.RewardBoxConfigDic)
+    EXPECT_EQ(dos.RewardBoxConfigDic.At(box)->EquipIDList, row->EquipIDList) << box;
+  ASSERT_EQ(dos.DifficultyLevelConfigDic.size(), lf.DifficultyLevelConfigDic.size());
+  for (const auto& [scene, levels] : lf.DifficultyLevelConfigDic) {
+    ASSERT_EQ(dos.DifficultyLevelConfigDic.At(scene).size(), levels.size());
+    for (const auto& [level, row] : levels) {
+      const auto& other = dos.DifficultyLevelConfigDic.At(scene).At(level);
+      EXPECT_EQ(other->Box3Odds, row->Box3Odds) << level;
+      EXPECT_EQ(other->EnemyIDList, row->EnemyIDList) << level;
+    }
+  }
+  ASSERT_EQ(dos.ClockInConfigDic.size(), lf.ClockInConfigDic.size());
+  for (const auto& [day, row] : lf.ClockInConfigDic) EXPECT_EQ(dos.ClockInConfigDic.At(day)->AdRewardNum, row->AdRewardNum);
+  ASSERT_EQ(dos.ADModIDConfigDic.size(), lf.ADModIDConfigDic.size());
+  for (const auto& [id, text] : lf.ADModIDConfigDic) EXPECT_EQ(dos.ADModIDConfigDic.At(id), text + "\r") << id;
+}
+
 TEST_F(ConfigTablesTest, InitialisationSetsTheFlags) {
   GameModel* model = GameModel::Instance();
   EXPECT_EQ(model->GameStage, GameModel::GameStageType::GameWaiting);
