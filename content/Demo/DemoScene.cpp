@@ -181,14 +181,19 @@ void DemoScene::Build() {
   sky->Shader = ShaderKind::Sky;
   sky->SkyTop = Color::Rgb255(92, 150, 222);
   sky->SkyHorizon = Color::Rgb255(214, 232, 240);
-  sky->SkyBottom = Color::Rgb255(120, 110, 92);
+  sky->SkyBottom = Color::Rgb255(190, 200, 180);
   RenderSettings::Skybox = sky;
+  // Haze takes the far ground into the horizon.
+  RenderSettings::Fog = true;
+  RenderSettings::FogColor = sky->SkyHorizon;
+  RenderSettings::FogStart = 25;
+  RenderSettings::FogEnd = 80;
   RenderSettings::AmbientLight = Color::Rgb255(96, 100, 116);
 
   GameObject* camera = GameObject::Create("Main Camera");
   camera->Tag = "MainCamera";
-  camera->GetTransform()->SetLocalPosition({0, 8, -11});
-  camera->GetTransform()->SetLocalEulerAngles({22, 0, 0});
+  camera->GetTransform()->SetLocalPosition({0, 7, -11});
+  camera->GetTransform()->SetLocalEulerAngles({16, 0, 0});
   auto* cam = camera->AddComponent<Camera>();
   cam->FieldOfView = 60;
 
