@@ -222,19 +222,26 @@ TEST_F(RenderTest, AtNightTheGroundGlowsOnlyAroundThePointLight) {
   content::DemoScene::Build();
   engine::Scene::FindObject("Sun")->SetActive(false);
   engine::RenderSettings::AmbientLight = engine::Color::Rgb255(24, 30, 70);
+  engine::RenderSettings::Fog = false;
   engine::GameObject* glow = engine::Scene::FindObject("Glow");
-  glow->GetTransform()->SetPosition({0, 1, 4});
+  glow->GetTransform()->SetPosition({-3, 1, 1});
   engine::Scene::RunFrame(1.0f / 60.0f);
-  const std::vector<uint8_t> px = Render();
-  desktop::PngFile::Write(std::string(RA_TEST_OUTPUT_DIR) + "/night.png", kWidth, kHeight, px);
+  const std::vector<uint8_t> lit = Render();
+  desktop::PngFile::Write(std::string(RA_TEST_OUTPUT_DIR) + "/night.png", kWidth, kHeight, lit);
+  glow->SetActive(false);
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> dark = Render();
+
   auto ground = [](float x, float z) {
     const engine::Vector3 p = engine::Camera::Main()->WorldToScreenPoint({x, 0.05f, z});
     return engine::Vector2{p.x, p.y};
   };
-  const Rgb near = At(px, ground(0.8f, 3.2f));
-  const Rgb far = At(px, ground(-5, -2));
-  EXPECT_GT(near.G + near.B, far.G + far.B + 80);
-  EXPECT_GT(far.B, far.R) << "the deep blue ambient rules away from the light";
+  auto brightness = [](Rgb c) { return c.R + c.G + c.B; };
+  const engine::Vector2 near = ground(-3, 0.5f), far = ground(4, 0);
+  EXPECT_GT(brightness(At(lit, near)), brightness(At(dark, near)) + 60);
+  EXPECT_EQ(brightness(At(lit, far)), brightness(At(dark, far))) << "beyond its range the light adds nothing";
+  const Rgb ambient = At(dark, near);
+  EXPECT_GT(ambient.B, ambient.R) << "the deep blue ambient rules in the dark";
 }
 
 TEST_F(RenderTest, DrawingLeavesTheSceneAsItWas) {
