@@ -88,10 +88,10 @@ void UiPass::Draw(const engine::Canvas& canvas, int screenWidth, int screenHeigh
     if (item.Type == engine::UIDrawItem::Kind::Image) {
       if (item.Triangles.empty()) continue;
       const GLuint tex = item.Sprite ? textures_.Get(item.Sprite->Texture) : textures_.White();
-      std::vector<Vertex> tri;
-      tri.reserve(item.Triangles.size());
-      for (const auto& v : item.Triangles) tri.push_back({v.Position.x, v.Position.y, v.UV.x, v.UV.y, c.r, c.g, c.b, c.a});
-      Add(tex, tri.data(), static_cast<int>(tri.size()), stats);
+      triangles_.clear();
+      for (const auto& v : item.Triangles)
+        triangles_.push_back({v.Position.x, v.Position.y, v.UV.x, v.UV.y, c.r, c.g, c.b, c.a});
+      Add(tex, triangles_.data(), static_cast<int>(triangles_.size()), stats);
       continue;
     }
     if (!textReady_) continue;

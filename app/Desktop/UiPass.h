@@ -42,7 +42,7 @@ class UiPass {
   ShaderProgram program_;
   GLuint vao_ = 0, vbo_ = 0;
   GLuint batchTexture_ = 0;
-  std::vector<Vertex> vertices_;
+  std::vector<Vertex> vertices_, triangles_;
   std::vector<engine::UIDrawItem> items_;
   std::vector<TextRenderer::Glyphs> glyphs_;
   bool textReady_ = false;
