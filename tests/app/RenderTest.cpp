@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,8 +95,12 @@ class RenderTest : public ::testing::Test {
     return Render();
   }
   static std::vector<uint8_t> Render() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
     renderer_->RenderFrame(kWidth, kHeight);
-    return renderer_->ReadPixels();
+    std::vector<uint8_t> px = renderer_->ReadPixels();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "the frame made a GL call it should not";
+    return px;
   }
   // The colour at a screen point (origin bottom-left, as the engine counts).
   static Rgb At(const std::vector<uint8_t>& px, engine::Vector2 screen) {
