@@ -115,20 +115,21 @@ void InputMapper::Key(int scancode, bool held) {
       if (held) quit_ = true;
       break;
     case SDL_SCANCODE_SPACE: engine::Input::SetKey(KeyCode::Space, held); break;
-    case SDL_SCANCODE_W: engine::Input::SetKey(KeyCode::W, held); up_ = held; break;
-    case SDL_SCANCODE_A: engine::Input::SetKey(KeyCode::A, held); left_ = held; break;
-    case SDL_SCANCODE_S: engine::Input::SetKey(KeyCode::S, held); down_ = held; break;
-    case SDL_SCANCODE_D: engine::Input::SetKey(KeyCode::D, held); right_ = held; break;
-    case SDL_SCANCODE_UP: engine::Input::SetKey(KeyCode::Up, held); up_ = held; break;
-    case SDL_SCANCODE_DOWN: engine::Input::SetKey(KeyCode::Down, held); down_ = held; break;
-    case SDL_SCANCODE_LEFT: engine::Input::SetKey(KeyCode::Left, held); left_ = held; break;
-    case SDL_SCANCODE_RIGHT: engine::Input::SetKey(KeyCode::Right, held); right_ = held; break;
+    case SDL_SCANCODE_W: engine::Input::SetKey(KeyCode::W, held); moveKeys_[0] = held; break;
+    case SDL_SCANCODE_A: engine::Input::SetKey(KeyCode::A, held); moveKeys_[1] = held; break;
+    case SDL_SCANCODE_S: engine::Input::SetKey(KeyCode::S, held); moveKeys_[2] = held; break;
+    case SDL_SCANCODE_D: engine::Input::SetKey(KeyCode::D, held); moveKeys_[3] = held; break;
+    case SDL_SCANCODE_UP: engine::Input::SetKey(KeyCode::Up, held); moveKeys_[4] = held; break;
+    case SDL_SCANCODE_LEFT: engine::Input::SetKey(KeyCode::Left, held); moveKeys_[5] = held; break;
+    case SDL_SCANCODE_DOWN: engine::Input::SetKey(KeyCode::Down, held); moveKeys_[6] = held; break;
+    case SDL_SCANCODE_RIGHT: engine::Input::SetKey(KeyCode::Right, held); moveKeys_[7] = held; break;
     default: break;
   }
 }
 
 engine::Vector2 InputMapper::KeyStick() const {
-  const engine::Vector2 v{(right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f), (up_ ? 1.0f : 0.0f) - (down_ ? 1.0f : 0.0f)};
+  auto push = [this](int key, int arrow) { return moveKeys_[key] || moveKeys_[arrow] ? 1.0f : 0.0f; };
+  const engine::Vector2 v{push(3, 7) - push(1, 5), push(0, 4) - push(2, 6)};
   return v.Normalized();
 }
 

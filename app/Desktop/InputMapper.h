@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <map>
 
@@ -36,7 +37,8 @@ class InputMapper {
   // Fingers down, each with its UI pointer id; the first one also drives Input's mouse.
   std::map<int64_t, int> fingers_;
   int64_t mouseFinger_ = -1;
-  bool up_ = false, down_ = false, left_ = false, right_ = false;
+  // W, A, S, D, then the arrows up, left, down, right: either key of a direction pushes it.
+  std::array<bool, 8> moveKeys_{};
   bool stickPushed_ = false;
   bool quit_ = false;
 };

@@ -163,6 +163,15 @@ TEST_F(InputMapperUiTest, ATapOnAButtonPressesIt) {
   EXPECT_EQ(Clicks, 1);
 }
 
+TEST_F(InputMapperTest, LettingGoOfOneOfTwoKeysForADirectionKeepsThePush) {
+  mapper_.Handle(KeyEvent(SDL_SCANCODE_W, true));
+  mapper_.Handle(KeyEvent(SDL_SCANCODE_UP, true));
+  mapper_.Handle(KeyEvent(SDL_SCANCODE_UP, false));
+  EXPECT_EQ(mapper_.KeyStick(), engine::Vector2(0, 1));
+  mapper_.Handle(KeyEvent(SDL_SCANCODE_W, false));
+  EXPECT_EQ(mapper_.KeyStick(), engine::Vector2(0, 0));
+}
+
 TEST_F(InputMapperUiTest, MovementKeysPushTheJoystick) {
   struct Row {
     std::vector<SDL_Scancode> Held;
