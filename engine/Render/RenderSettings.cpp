@@ -13,6 +13,9 @@ void RenderSettings::Reset() {
   Skybox.reset();
   AmbientLight = {0.45f, 0.45f, 0.5f, 1};
   Fog = false;
+  FogColor = {0.5f, 0.5f, 0.5f, 1};
+  FogStart = 40.0f;
+  FogEnd = 160.0f;
 }
 
 }  // namespace engine
