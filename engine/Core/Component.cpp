@@ -32,6 +32,7 @@ Coroutine Component::StartCoroutine(Routine routine) {
     // Like a routine started on an inactive object: it never runs.
     return {};
   }
+  hadRoutines_ = true;
   auto runner = std::make_unique<RoutineRunner>();
   runner->Owner = this;
   runner->Id = s.NextRoutineId++;

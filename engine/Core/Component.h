@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -72,6 +73,8 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool destroyPending_ = false;
+  bool hadRoutines_ = false;  // lets removal skip the routine search for most components
+  size_t sceneIndex_ = 0;     // slot in the scene's creation-order list
 };
 
 }  // namespace engine

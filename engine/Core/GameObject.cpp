@@ -53,6 +53,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   raw->owner_ = this;
   components_.push_back(std::move(c));
   auto& s = detail::State();
+  raw->sceneIndex_ = s.Components.size();
   s.Components.push_back(raw);
   if (s.BuildDepth > 0)
     s.PendingCreation.emplace_back(raw);

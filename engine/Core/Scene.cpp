@@ -85,16 +85,16 @@ void CoreInternals::DeactivateSubtree(GameObject* go) {
 }
 
 void CoreInternals::StopRoutinesOf(const Component* c) {
+  if (!c->hadRoutines_) return;
   for (auto& r : State().Routines)
     if (!r->Finished && r->Owner.Get() == c) r->Stop();
 }
 
 
-static void MarkNull(Component* c) {
+void CoreInternals::MarkNull(Component* c) {
   auto& comps = State().Components;
-  auto it = std::find(comps.begin(), comps.end(), c);
-  if (it != comps.end()) {
-    *it = nullptr;
+  if (c->sceneIndex_ < comps.size() && comps[c->sceneIndex_] == c) {
+    comps[c->sceneIndex_] = nullptr;
     State().ComponentsHaveHoles = true;
   }
 }
@@ -187,6 +187,7 @@ void CoreInternals::EndOfFrame() {
   }
   if (s.ComponentsHaveHoles) {
     s.Components.erase(std::remove(s.Components.begin(), s.Components.end(), nullptr), s.Components.end());
+    for (size_t i = 0; i < s.Components.size(); ++i) s.Components[i]->sceneIndex_ = i;
     s.ComponentsHaveHoles = false;
   }
   auto& r = s.Routines;

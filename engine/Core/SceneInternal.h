@@ -86,6 +86,7 @@ struct CoreInternals {
   static void RemoveObject(GameObject* go);
   static void RemoveComponent(Component* c);
   static void MarkDestroyed(GameObject* go);
+  static void MarkNull(Component* c);
   static void EndOfFrame();
   static void StartPass();
   template <class F>
