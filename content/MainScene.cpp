@@ -1,16 +1,18 @@
 #include "content/MainScene.h"
 
+#include "content/Art/ModelKit.h"
+#include "content/Art/UiKit.h"
+#include "content/Hud.h"
+#include "content/Robot.h"
 #include "content/StageTemplate.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Layers.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/Camera.h"
-#include "engine/Render/Light.h"
-#include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
-#include "engine/Render/MeshRenderer.h"
 #include "engine/Resources/Resources.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -31,8 +33,6 @@
 #include "game/View/Bag/BagItem.h"
 #include "game/View/Bag/BagScene.h"
 #include "game/View/Bag/EquipItem.h"
-#include "game/View/Bag/EquipPlate.h"
-#include "game/View/Player/Player.h"
 #include "game/View/UIView/AchievView.h"
 #include "game/View/UIView/GameOver/GameOverView.h"
 #include "game/View/UIView/LevelChooseView.h"
@@ -49,26 +49,25 @@ using namespace engine;
 
 namespace {
 
-GameObject* Child(const char* name, Transform* parent, Vector3 localPosition = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->GetTransform()->SetLocalPosition(localPosition);
-  return go;
-}
+// Where the camera sits relative to the robot for a run: high above and behind it, looking
+// down at 60°, so that the robot stands a little below the middle of the screen and the
+// player sees more of the arena ahead than behind.
+constexpr Vector3 kCameraOffset{0, 18, -7.5f};
+constexpr float kCameraPitchDegrees = 60;
+// The stage's first start point, where the opening view is aimed.
+constexpr Vector3 kOpeningPoint{0, -12, 0};
 
-std::shared_ptr<Material> Colored(const char* name, Color c) {
-  auto m = std::make_shared<Material>();
-  m->Name = name;
-  m->MainColor = c;
-  return m;
+GameObject* Child(const char* name, Transform* parent, Vector3 localPosition = {}) {
+  return ModelKit::Node(name, parent, localPosition);
 }
 
 // A controller on the canvas child `name`, driving the view on its child "Screen". The
 // controller's object stays active so that it binds on the first frame.
 template <class TController, class TView>
 TView* Screen(const char* name, Transform* canvas, bool shown) {
-  GameObject* holder = Child(name, canvas);
+  GameObject* holder = UiKit::Element(name, canvas, UiKit::kStretch);
   auto* controller = holder->AddComponent<TController>();
-  GameObject* screen = Child("Screen", holder->GetTransform());
+  GameObject* screen = UiKit::Element("Screen", holder->GetTransform(), UiKit::kStretch);
   auto* view = screen->AddComponent<TView>();
   controller->m_View = view;
   screen->SetActive(shown);
@@ -76,9 +75,9 @@ TView* Screen(const char* name, Transform* canvas, bool shown) {
 }
 
 void BuildBagWindow(Transform* mainView) {
-  GameObject* bagWin = Child("BagWin", mainView);
+  GameObject* bagWin = UiKit::Element("BagWin", mainView, UiKit::kStretch);
   Transform* win = bagWin->GetTransform();
-  GameObject* bag = Child("Bag", win);
+  GameObject* bag = UiKit::Element("Bag", win, UiKit::kStretch);
   for (int hole = 1; hole <= 16; ++hole) {
     // Storage holes in two rows of five, the six mounts in a row below them.
     const bool mount = hole > 10;
@@ -101,43 +100,46 @@ void BuildBagWindow(Transform* mainView) {
   for (const char* guide : {"BagGuide1", "BagGuide2", "BagGuide3"}) Child(guide, win)->SetActive(false);
 }
 
-GameObject* BuildRobot(Transform* holder) {
-  static auto body = Colored("RobotBody", Color::Rgb255(200, 205, 215));
-  GameObject* robot = Child("Player", holder);
-  robot->Tag = "Player";
-  auto* player = robot->AddComponent<game::Player>();
-  Transform* r = robot->GetTransform();
+// The loading cover: a dark screen over everything with a bar that fills as the stage loads.
+game::LoadTip* BuildLoadingCover(Transform* tips) {
+  Image* cover = UiKit::Picture("LoadTip", tips, UiKit::kStretch, Color::Rgb255(18, 22, 34));
+  auto* loadTip = cover->GetGameObject()->AddComponent<game::LoadTip>();
+  loadTip->BGBtn = cover->GetGameObject()->AddComponent<Button>();
+  Transform* c = cover->GetTransform();
+  UiKit::Label("Title", c, {.AnchoredPosition = {0, 260}, .SizeDelta = {1040, 200}}, "ROBOT ARENA", 116,
+               Color::Rgb255(255, 214, 64));
+  UiKit::Label("Loading", c, {.AnchoredPosition = {0, -90}, .SizeDelta = {700, 90}}, "LOADING", 56, Color::White());
+  Image* frame = UiKit::Panel("LoadFrame", c, {.AnchoredPosition = {0, -200}, .SizeDelta = {760, 64}},
+                              Color::Rgb255(50, 56, 74), 32);
+  Image* fill = UiKit::Panel("LoadImage", frame->GetTransform(), {.SizeDelta = {736, 40}}, Color::Rgb255(84, 214, 92), 20);
+  fill->Type = ImageType::Filled;
+  fill->FillMethod = ImageFillMethod::Horizontal;
+  loadTip->LoadImage = fill;
+  return loadTip;
+}
 
-  GameObject* model = Child("Model", r);
-  GameObject* alien = Child("alien robot", model->GetTransform());
-  alien->GetTransform()->SetLocalScale({1.6f, 1.6f, 1.6f});
-  alien->AddComponent<MeshRenderer>(Mesh::Primitive(PrimitiveType::Cube), body);
-  GameObject* armature = Child("Armature", alien->GetTransform());
-  GameObject* mounts = Child("EquipHoleList", armature->GetTransform(), {0, 0.6f, 0});
-  for (int m = 0; m < 6; ++m) {
-    const float side = m % 2 == 0 ? -1.0f : 1.0f;
-    Child(("EquipHole" + std::to_string(m + 1)).c_str(), mounts->GetTransform(),
-          {0.55f * side, 0.1f * static_cast<float>(m / 2), 0.3f - 0.3f * static_cast<float>(m / 2)});
-  }
-  GameObject* info = Child("InfoUI", armature->GetTransform(), {0, 1.6f, 0});
-  for (const char* bar : {"HP", "HP2", "HP3"}) Child(bar, info->GetTransform());
+// The bag scene below the arena: a round stage the robot stands on while the bag is open.
+GameObject* BuildBagScene(Transform* world) {
+  static auto floor = ModelKit::Lit("BagFloor", Color::Rgb255(70, 80, 104));
+  static auto dais = ModelKit::Lit("BagDais", Color::Rgb255(200, 206, 220));
+  static auto rim = ModelKit::Lit("BagDaisRim", Color::Rgb255(40, 70, 80), Color::Rgb255(40, 170, 210));
+  GameObject* bagSceneObject = Child("BagScene", world, {0, -200, 0});
+  Transform* b = bagSceneObject->GetTransform();
+  auto* bagScene = bagSceneObject->AddComponent<game::BagScene>();
+  ModelKit::Part("Floor", b, {.Type = PrimitiveType::Plane, .Position = {0, -0.4f, 0}, .Scale = {4, 1, 4}}, floor);
+  ModelKit::Part("Rim", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.22f, 0}, .Scale = {5.4f, 0.18f, 5.4f}}, rim);
+  ModelKit::Part("Dais", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.2f, 0}, .Scale = {5, 0.2f, 5}}, dais);
+  bagScene->PlayerPoint = Child("PlayerPoint", b)->GetTransform();
+  // Near and above the robot, with the camera's run pitch, so the robot shows in the upper
+  // half of the screen above the bag's holes.
+  bagScene->BagSceneCameraPoint = Child("BagSceneCameraPoint", b, {0, 7.5f, -7.25f})->GetTransform();
+  bagSceneObject->SetActive(false);
+  return bagSceneObject;
+}
 
-  GameObject* plates = Child("EquipPlate", r);
-  auto* plateList = plates->AddComponent<game::EquipPlate>();
-  for (int m = 0; m < 6; ++m) {
-    GameObject* plate = Child(("Plate" + std::to_string(m + 1)).c_str(), plates->GetTransform());
-    plate->SetActive(false);
-    plateList->PlateList.emplace_back(plate);
-  }
-  Child("VFXList", r);
-  Child("DieAudio", r)->AddComponent<AudioSource>();
-  GameObject* light = Child("NightLight", r, {0, 4, 0});
-  auto* lamp = light->AddComponent<Light>();
-  lamp->Type = LightType::Point;
-  lamp->Range = 14;
-  light->SetActive(false);
-  player->NightLight = light;
-  return robot;
+void SetLayerInTree(GameObject* go, int layer) {
+  go->Layer = layer;
+  for (Transform* child : go->GetTransform()->Children()) SetLayerInTree(child->GetGameObject(), layer);
 }
 
 }  // namespace
@@ -154,27 +156,40 @@ void BuildMainScene() {
   GameObject* managers = GameObject::Create("GameManager");
   auto* gameManager = managers->AddComponent<game::GameManager>();
 
+  const uint32_t uiMask = Layers::GetMask({"UI"});
+
+  // The rig carries the run's view; the camera inside it sits at the rig's origin, where
+  // the run start puts it back. The rig is placed for the opening, over the first start
+  // point of the stage.
   GameObject* rig = GameObject::Create("CameraRig");
-  rig->GetTransform()->SetPosition({0, 22, -16});
-  rig->GetTransform()->SetEulerAngles({55, 0, 0});
+  rig->GetTransform()->SetPosition(kOpeningPoint + kCameraOffset);
+  rig->GetTransform()->SetEulerAngles({kCameraPitchDegrees, 0, 0});
   GameObject* mainCamera = Child("Main Camera", rig->GetTransform());
   mainCamera->Tag = "MainCamera";
-  mainCamera->AddComponent<Camera>();
+  auto* worldCamera = mainCamera->AddComponent<Camera>();
+  worldCamera->FieldOfView = 60;
+  worldCamera->FarClipPlane = 400;
+  worldCamera->CullingMask = Layers::AllLayers & ~uiMask;
 
   GameObject* uiCameraObject = GameObject::Create("UICamera");
+  uiCameraObject->SetLayerName("UI");
   uiCameraObject->GetTransform()->SetPosition({0, 0, -100});
   auto* uiCamera = uiCameraObject->AddComponent<Camera>();
   uiCamera->Orthographic = true;
   uiCamera->OrthographicSize = 960;
   uiCamera->ClearFlags = CameraClear::DepthOnly;
+  uiCamera->CullingMask = uiMask;
   uiCamera->Depth = 1;
 
   GameObject* canvasObject = GameObject::Create("UICanvas");
   auto* canvas = canvasObject->AddComponent<Canvas>();
   canvas->WorldCamera = uiCamera;
+  // Sized now, so the screens below are laid out in the canvas's rectangle as they are built.
+  canvas->UpdateLayout();
   Transform* c = canvasObject->GetTransform();
   Screen<game::StartController, game::StartView>("StartView", c, false);
   auto* mainView = Screen<game::MainGameController, game::MainGameView>("MainGameView", c, true);
+  BuildBattleHud(mainView->GetTransform());
   BuildBagWindow(mainView->GetTransform());
   Screen<game::LevelChooseController, game::LevelChooseView>("LevelChooseView", c, false);
   Screen<game::SetUpController, game::SetUpView>("SetUpView", c, false);
@@ -183,16 +198,10 @@ void BuildMainScene() {
   Screen<game::RuleController, game::RuleView>("RuleView", c, false);
   Screen<game::SecondGameController, game::SecondGameView>("SecondGameView", c, false);
 
-  GameObject* tips = Child("TipManager", c);
+  GameObject* tips = UiKit::Element("TipManager", c, UiKit::kStretch);
   auto* tipManager = tips->AddComponent<game::TipManager>();
-  GameObject* cover = Child("LoadTip", tips->GetTransform());
-  auto* loadTip = cover->AddComponent<game::LoadTip>();
-  loadTip->BGBtn = cover->AddComponent<Button>();
-  auto* fill = Child("LoadImage", cover->GetTransform())->AddComponent<Image>();
-  fill->Type = ImageType::Filled;
-  fill->FillMethod = ImageFillMethod::Horizontal;
-  loadTip->LoadImage = fill;
-  tipManager->LoadTip = loadTip;
+  tipManager->LoadTip = BuildLoadingCover(tips->GetTransform());
+  SetLayerInTree(canvasObject, Layers::NameToLayer("UI"));
 
   GameObject* audio = GameObject::Create("AudioManager");
   for (const char* name : {"BtnDownAudio", "BuyDownAudio", "EmptyEquipAudio", "ChangeEquipAudio", "LvUpEquipAudio",
@@ -205,13 +214,9 @@ void BuildMainScene() {
   GameObject* world = GameObject::Create("MainGameScenes");
   auto* holder = world->AddComponent<game::MainGameScenes>();
   holder->ScenePrefab = StageTemplate();
-  BuildRobot(world->GetTransform());
-  GameObject* bagSceneObject = Child("BagScene", world->GetTransform(), {0, -200, 0});
-  auto* bagScene = bagSceneObject->AddComponent<game::BagScene>();
-  bagScene->PlayerPoint = Child("PlayerPoint", bagSceneObject->GetTransform())->GetTransform();
-  bagScene->BagSceneCameraPoint = Child("BagSceneCameraPoint", bagSceneObject->GetTransform(), {0, 6, -10})->GetTransform();
-  bagSceneObject->SetActive(false);
-  holder->BagScene = bagScene;
+  // The robot waits on the opening point until the run start puts it on a start point.
+  BuildRobot(world->GetTransform())->GetTransform()->SetPosition(kOpeningPoint);
+  holder->BagScene = BuildBagScene(world->GetTransform())->GetComponent<game::BagScene>();
 
   gameManager->UICanvas = canvas;
   gameManager->UICamera = uiCamera;

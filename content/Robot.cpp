@@ -1,0 +1,196 @@
+#include "content/Robot.h"
+
+#include <string>
+
+#include "content/Art/FillStrip.h"
+#include "content/Art/ModelKit.h"
+#include "content/Art/SpriteArt.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Transform.h"
+#include "engine/Math/Quaternion.h"
+#include "engine/Render/Light.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/UI/Image.h"
+#include "game/View/Bag/EquipPlate.h"
+#include "game/View/Player/Player.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+using Part = ModelKit::PartDef;
+
+// The robot's origin is between its feet; it faces +z.
+constexpr float kBodyY = 1.45f;
+constexpr float kBodyHeight = 0.75f;
+constexpr float kMountY = kBodyY + kBodyHeight / 2;
+// Mount positions on the back plate, in mount order: front pair, middle pair, rear pair.
+constexpr Vector3 kMounts[6] = {{-0.5f, 0, 0.55f}, {0.5f, 0, 0.55f}, {-0.5f, 0, 0},
+                                {0.5f, 0, 0},      {-0.5f, 0, -0.55f}, {0.5f, 0, -0.55f}};
+// Width of the energy bars floating above the robot.
+constexpr float kBarWidth = 1.9f;
+
+// A flat-shaded armour material: its colour is in the plate texture and the material stays
+// white, so a hit flash that tints the material and returns it to white keeps the paint.
+std::shared_ptr<Material> Armour(const char* name, Color paint) {
+  auto m = ModelKit::Lit(name, Color::White());
+  m->MainTexture = SpriteArt::ArmourPlate(paint);
+  return m;
+}
+
+// A box spanning two points, as thick as given: a leg segment.
+void Strut(const char* name, Transform* parent, Vector3 from, Vector3 to, float thickness,
+           const std::shared_ptr<Material>& material) {
+  const Vector3 span = to - from;
+  GameObject* go = ModelKit::Part(name, parent, {.Position = (from + to) * 0.5f, .Scale = {thickness, thickness, span.Magnitude()}},
+                                  material);
+  go->GetTransform()->SetLocalRotation(Quaternion::LookRotation(span.Normalized()));
+}
+
+void BuildLegs(Transform* model) {
+  static auto frame = Armour("RobotLegFrame", Color::Rgb255(92, 98, 112));
+  static auto joint = ModelKit::Lit("RobotJoint", Color::Rgb255(60, 64, 74));
+  static auto foot = Armour("RobotFoot", Color::Rgb255(240, 150, 44));
+  const float sides[4][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+  for (int i = 0; i < 4; ++i) {
+    const float sx = sides[i][0], sz = sides[i][1];
+    GameObject* leg = ModelKit::Node(("Leg" + std::to_string(i + 1)).c_str(), model);
+    Transform* l = leg->GetTransform();
+    const Vector3 hip{0.6f * sx, 1.05f, 0.6f * sz};
+    const Vector3 knee{1.15f * sx, 1.35f, 1.1f * sz};
+    const Vector3 ankle{1.3f * sx, 0.18f, 1.25f * sz};
+    ModelKit::Part("Hip", l, {.Type = PrimitiveType::Sphere, .Position = hip, .Scale = {0.42f, 0.42f, 0.42f}}, joint);
+    Strut("Thigh", l, hip, knee, 0.26f, frame);
+    ModelKit::Part("Knee", l, {.Type = PrimitiveType::Sphere, .Position = knee, .Scale = {0.34f, 0.34f, 0.34f}}, joint);
+    Strut("Shin", l, knee, ankle, 0.22f, frame);
+    ModelKit::Part("Foot", l, {.Position = {ankle.x, 0.08f, ankle.z}, .Scale = {0.5f, 0.16f, 0.55f}}, foot);
+  }
+}
+
+void BuildHull(Transform* model) {
+  static auto hull = Armour("RobotHull", Color::Rgb255(226, 230, 236));
+  static auto trim = Armour("RobotTrim", Color::Rgb255(240, 150, 44));
+  static auto dark = ModelKit::Lit("RobotDark", Color::Rgb255(58, 62, 72));
+  static auto visor = ModelKit::Lit("RobotVisor", Color::Rgb255(40, 60, 70), Color::Rgb255(60, 210, 255));
+  static auto beacon = ModelKit::Lit("RobotBeacon", Color::Rgb255(120, 20, 20), Color::Rgb255(255, 60, 40));
+
+  ModelKit::Part("Hips", model, {.Position = {0, 1.0f, 0}, .Scale = {1.1f, 0.4f, 1.1f}}, dark);
+  ModelKit::Part("Body", model, {.Position = {0, kBodyY, 0}, .Scale = {1.7f, kBodyHeight, 1.9f}}, hull);
+  ModelKit::Part("BodyTrim", model, {.Position = {0, kBodyY - 0.22f, 0}, .Scale = {1.76f, 0.18f, 1.96f}}, trim);
+  ModelKit::Part("Head", model, {.Position = {0, kBodyY + 0.05f, 1.15f}, .Scale = {0.9f, 0.55f, 0.6f}}, hull);
+  ModelKit::Part("Visor", model, {.Position = {0, kBodyY + 0.1f, 1.46f}, .Scale = {0.72f, 0.2f, 0.04f}}, visor);
+  ModelKit::Part("Antenna", model, {.Type = PrimitiveType::Cylinder, .Position = {0.3f, kBodyY + 0.55f, 1.1f},
+                                    .Scale = {0.05f, 0.25f, 0.05f}},
+                 dark);
+  ModelKit::Part("Beacon", model, {.Type = PrimitiveType::Sphere, .Position = {0.3f, kBodyY + 0.82f, 1.1f},
+                                   .Scale = {0.14f, 0.14f, 0.14f}},
+                 beacon);
+  ModelKit::Part("Exhaust", model, {.Position = {0, kBodyY, -1.0f}, .Scale = {0.9f, 0.4f, 0.14f}}, dark);
+}
+
+// The six mount sockets on the back plate. They stand beside the mount nodes, not under
+// them: whatever hangs under a mount is its weapon.
+void BuildSockets(Transform* model) {
+  static auto socket = ModelKit::Lit("RobotSocket", Color::Rgb255(70, 74, 86));
+  static auto light = ModelKit::Lit("RobotSocketLight", Color::Rgb255(40, 70, 80), Color::Rgb255(40, 150, 190));
+  GameObject* sockets = ModelKit::Node("Sockets", model, {0, kMountY, 0});
+  for (int m = 0; m < 6; ++m) {
+    Transform* s = sockets->GetTransform();
+    const std::string n = std::to_string(m + 1);
+    ModelKit::Part(("Socket" + n).c_str(), s, {.Type = PrimitiveType::Cylinder, .Position = kMounts[m] + Vector3{0, 0.05f, 0},
+                                               .Scale = {0.44f, 0.05f, 0.44f}},
+                   socket);
+    ModelKit::Part(("SocketLight" + n).c_str(), s, {.Type = PrimitiveType::Cylinder,
+                                                    .Position = kMounts[m] + Vector3{0, 0.11f, 0},
+                                                    .Scale = {0.2f, 0.02f, 0.2f}},
+                   light);
+  }
+}
+
+// The three energy bars: HP2 trails behind a loss, HP3 is the energy itself and HP eases up
+// after a gain, drawn back to front in that order over one dark frame.
+void BuildEnergyBars(Transform* armature) {
+  static auto frame = ModelKit::Unlit("EnergyFrame", Color::Rgb255(24, 28, 36));
+  static auto colours = [] {
+    struct Bars {
+      std::shared_ptr<Material> Trail, Energy, Gain;
+    };
+    return Bars{ModelKit::Unlit("EnergyTrail", Color::Rgb255(255, 110, 70)),
+                ModelKit::Unlit("EnergyNow", Color::Rgb255(200, 255, 180)),
+                ModelKit::Unlit("EnergyGain", Color::Rgb255(84, 214, 92))};
+  }();
+  GameObject* info = ModelKit::Node("InfoUI", armature, {0, 4.9f, 0});
+  // Tilted to face the camera looking down on the arena.
+  info->GetTransform()->SetLocalEulerAngles({60, 0, 0});
+  Transform* i = info->GetTransform();
+  ModelKit::Part("Frame", i, {.Type = PrimitiveType::Quad, .Position = {0, 0, 0.03f}, .Scale = {kBarWidth + 0.12f, 0.3f, 1}},
+                 frame);
+  const struct {
+    const char* Name;
+    std::shared_ptr<Material> Colour;
+    float Depth;
+  } bars[] = {{"HP", colours.Gain, 0}, {"HP2", colours.Trail, 0.02f}, {"HP3", colours.Energy, 0.01f}};
+  for (const auto& bar : bars) {
+    GameObject* go = ModelKit::Node(bar.Name, i);
+    auto* image = go->AddComponent<Image>();
+    image->Type = ImageType::Filled;
+    image->FillMethod = ImageFillMethod::Horizontal;
+    GameObject* strip = ModelKit::Part("Strip", go->GetTransform(),
+                                       {.Type = PrimitiveType::Quad, .Position = {0, 0, bar.Depth}, .Scale = {kBarWidth, 0.18f, 1}},
+                                       bar.Colour);
+    strip->AddComponent<FillStrip>()->FullWidth = kBarWidth;
+  }
+}
+
+}  // namespace
+
+GameObject* BuildRobot(Transform* holder) {
+  static auto plateGlow = ModelKit::Lit("EquipPlateGlow", Color::Rgb255(60, 120, 40), Color::Rgb255(120, 255, 90));
+
+  GameObject* robot = ModelKit::Node("Player", holder);
+  robot->Tag = "Player";
+  auto* player = robot->AddComponent<game::Player>();
+  Transform* r = robot->GetTransform();
+
+  GameObject* model = ModelKit::Node("Model", r);
+  GameObject* alien = ModelKit::Node("alien robot", model->GetTransform());
+  Transform* a = alien->GetTransform();
+  BuildLegs(a);
+  BuildHull(a);
+  BuildSockets(a);
+
+  GameObject* armature = ModelKit::Node("Armature", a);
+  GameObject* mounts = ModelKit::Node("EquipHoleList", armature->GetTransform(), {0, kMountY + 0.12f, 0});
+  for (int m = 0; m < 6; ++m) ModelKit::Node(("EquipHole" + std::to_string(m + 1)).c_str(), mounts->GetTransform(), kMounts[m]);
+  BuildEnergyBars(armature->GetTransform());
+
+  // A lit ring round each mount that holds a weapon, shown in the bag.
+  GameObject* plates = ModelKit::Node("EquipPlate", r, {0, kMountY, 0});
+  auto* plateList = plates->AddComponent<game::EquipPlate>();
+  for (int m = 0; m < 6; ++m) {
+    GameObject* plate = ModelKit::Part(("Plate" + std::to_string(m + 1)).c_str(), plates->GetTransform(),
+                                       {.Type = PrimitiveType::Cylinder, .Position = kMounts[m] + Vector3{0, 0.03f, 0},
+                                        .Scale = {0.52f, 0.03f, 0.52f}},
+                                       plateGlow);
+    plate->SetActive(false);
+    plateList->PlateList.emplace_back(plate);
+  }
+  ModelKit::Node("VFXList", r);
+  ModelKit::Node("DieAudio", r)->AddComponent<AudioSource>();
+
+  // The robot's own lamp for the night scene: a warm pool of light around it.
+  GameObject* light = ModelKit::Node("NightLight", r, {0, 4, 0});
+  auto* lamp = light->AddComponent<Light>();
+  lamp->Type = LightType::Point;
+  lamp->LightColor = Color::Rgb255(255, 226, 170);
+  lamp->Intensity = 1.6f;
+  lamp->Range = 14;
+  light->SetActive(false);
+  player->NightLight = light;
+  return robot;
+}
+
+}  // namespace content
