@@ -2,6 +2,7 @@
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/UiKit.h"
+#include "content/BagWindow.h"
 #include "content/Hud.h"
 #include "content/Robot.h"
 #include "content/StageTemplate.h"
@@ -30,9 +31,7 @@
 #include "game/Manager/GoogleManager/GoogleManager.h"
 #include "game/Manager/TipManager/Tip/LoadTip.h"
 #include "game/Manager/TipManager/TipManager.h"
-#include "game/View/Bag/BagItem.h"
 #include "game/View/Bag/BagScene.h"
-#include "game/View/Bag/EquipItem.h"
 #include "game/View/UIView/AchievView.h"
 #include "game/View/UIView/GameOver/GameOverView.h"
 #include "game/View/UIView/LevelChooseView.h"
@@ -74,32 +73,6 @@ TView* Screen(const char* name, Transform* canvas, bool shown) {
   return view;
 }
 
-void BuildBagWindow(Transform* mainView) {
-  GameObject* bagWin = UiKit::Element("BagWin", mainView, UiKit::kStretch);
-  Transform* win = bagWin->GetTransform();
-  GameObject* bag = UiKit::Element("Bag", win, UiKit::kStretch);
-  for (int hole = 1; hole <= 16; ++hole) {
-    // Storage holes in two rows of five, the six mounts in a row below them.
-    const bool mount = hole > 10;
-    const int index = mount ? hole - 11 : hole - 1;
-    const float x = mount ? -375.0f + 150.0f * index : -300.0f + 150.0f * (index % 5);
-    const float y = mount ? -420.0f : -120.0f - 150.0f * static_cast<float>(index / 5);
-    GameObject* holeObject = Child(("BagItem" + std::to_string(hole)).c_str(), bag->GetTransform(), {x, y, 0});
-    auto* item = holeObject->AddComponent<game::BagItem>();
-    item->HoleID = hole;
-    GameObject* bg2 = Child("BagBG2", holeObject->GetTransform());
-    bg2->SetActive(false);
-    item->BagBG2 = bg2;
-    GameObject* lock = Child("EquipLock", holeObject->GetTransform());
-    lock->SetActive(false);
-    item->EquipLock = lock;
-    GameObject* equip = Child("Equip", holeObject->GetTransform());
-    equip->Tag = "Equip";
-    item->Equip = equip->AddComponent<game::EquipItem>();
-  }
-  for (const char* guide : {"BagGuide1", "BagGuide2", "BagGuide3"}) Child(guide, win)->SetActive(false);
-}
-
 // The loading cover: a dark screen over everything with a bar that fills as the stage loads.
 game::LoadTip* BuildLoadingCover(Transform* tips) {
   Image* cover = UiKit::Picture("LoadTip", tips, UiKit::kStretch, Color::Rgb255(18, 22, 34));
@@ -132,7 +105,7 @@ GameObject* BuildBagScene(Transform* world) {
   bagScene->PlayerPoint = Child("PlayerPoint", b)->GetTransform();
   // Near and above the robot, with the camera's run pitch, so the robot shows in the upper
   // half of the screen above the bag's holes.
-  bagScene->BagSceneCameraPoint = Child("BagSceneCameraPoint", b, {0, 7.5f, -7.25f})->GetTransform();
+  bagScene->BagSceneCameraPoint = Child("BagSceneCameraPoint", b, {0, 12.25f, -10.5f})->GetTransform();
   bagSceneObject->SetActive(false);
   return bagSceneObject;
 }

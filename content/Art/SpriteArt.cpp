@@ -112,6 +112,27 @@ std::shared_ptr<Sprite> SpriteArt::Coin() {
   return sprite;
 }
 
+std::shared_ptr<Sprite> SpriteArt::Padlock() {
+  static const std::shared_ptr<Sprite> sprite = [] {
+    const int size = 96;
+    auto tex = NewTexture("Padlock", size, size);
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const float px = x + 0.5f, py = y + 0.5f;
+        // The body is a rounded box on the lower half; the shackle a ring arched over it.
+        const float body = RoundedBoxDistance(px, py, 48, 34, 30, 24, 6);
+        const float arch = py > 52 ? std::fabs(std::hypot(px - 48, py - 56) - 18) - 6 : 1e9f;
+        const float legs = py > 40 && py <= 56 ? std::min(std::fabs(px - 30), std::fabs(px - 66)) - 6 : 1e9f;
+        const float keyhole = std::hypot(px - 48, py - 38) - 6;
+        float a = std::max(Coverage(body), std::max(Coverage(arch), Coverage(legs)));
+        if (body < 0) a = std::min(a, 1 - Coverage(keyhole));
+        tex->SetPixel(x, y, {1, 1, 1, a});
+      }
+    return Sprite::FromTexture(tex);
+  }();
+  return sprite;
+}
+
 std::shared_ptr<Texture2D> SpriteArt::FloorTiles(int tiles) {
   static std::map<int, std::shared_ptr<Texture2D>> cache;
   auto& tex = cache[tiles];

@@ -18,6 +18,8 @@ class SpriteArt {
   static std::shared_ptr<engine::Sprite> Panel(int width, int height, int cornerRadius);
   // A gold coin in its own colours: the gold counters.
   static std::shared_ptr<engine::Sprite> Coin();
+  // A white padlock: the locked bag holes.
+  static std::shared_ptr<engine::Sprite> Padlock();
 
   // The arena floor: `tiles` × `tiles` stone tiles, every other one darker, with grout lines.
   static std::shared_ptr<engine::Texture2D> FloorTiles(int tiles);
