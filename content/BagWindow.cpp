@@ -44,7 +44,8 @@ void BuildHole(Transform* bag, int hole) {
   item->HoleID = hole;
   Transform* h = holeObject->GetTransform();
   // A green rim while the mount holds an item.
-  Image* worn = UiKit::Panel("BagBG2", h, {.SizeDelta = {kHoleSize + 12, kHoleSize + 12}}, Color::Rgb255(84, 214, 92, 110), 32);
+  Image* worn =
+      UiKit::Panel("BagBG2", h, {.SizeDelta = {kHoleSize + 12, kHoleSize + 12}}, Color::Rgb255(84, 214, 92, 110), 32);
   worn->RaycastTarget = false;
   worn->GetGameObject()->SetActive(false);
   item->BagBG2 = worn->GetGameObject();
@@ -60,9 +61,9 @@ void BuildHole(Transform* bag, int hole) {
 }
 
 Button* WideButton(const char* name, Transform* win, Vector2 at, Color face, const char* textName, const char* text) {
-  Image* image = UiKit::Panel(name, win, {.AnchorMin = {0.5f, 0}, .AnchorMax = {0.5f, 0}, .AnchoredPosition = at,
-                                          .SizeDelta = {420, 160}},
-                              face, 56);
+  Image* image = UiKit::Panel(
+      name, win, {.AnchorMin = {0.5f, 0}, .AnchorMax = {0.5f, 0}, .AnchoredPosition = at, .SizeDelta = {420, 160}},
+      face, 56);
   auto* button = image->GetGameObject()->AddComponent<Button>();
   UiKit::Label(textName, image->GetTransform(), UiKit::kStretch, text, 76, Color::White());
   return button;
@@ -70,8 +71,7 @@ Button* WideButton(const char* name, Transform* win, Vector2 at, Color face, con
 
 // A round button with its caption below and a red dot on its shoulder.
 void RoundButton(const char* name, Transform* win, Vector2 at, Color face, const char* caption) {
-  Image* image = UiKit::Picture(name, win, {.AnchoredPosition = at, .SizeDelta = {150, 150}},
-                                face, SpriteArt::Disc());
+  Image* image = UiKit::Picture(name, win, {.AnchoredPosition = at, .SizeDelta = {150, 150}}, face, SpriteArt::Disc());
   image->GetGameObject()->AddComponent<Button>();
   Transform* b = image->GetTransform();
   UiKit::Label("Caption", b, {.AnchoredPosition = {0, -105}, .SizeDelta = {180, 60}}, caption, 38, Color::White());
@@ -87,15 +87,19 @@ void BuildBagWindow(Transform* mainView) {
   GameObject* bagWin = UiKit::Element("BagWin", mainView, UiKit::kStretch);
   Transform* win = bagWin->GetTransform();
   // The lower half darkens behind the storage holes and the buttons; the robot stays in view above.
-  UiKit::Panel("BagBack", win, {.AnchorMin = {0, 0}, .AnchorMax = {1, 0}, .Pivot = {0.5f, 0},
-                                .AnchoredPosition = {0, -40}, .SizeDelta = {-40, 1000}},
+  UiKit::Panel("BagBack", win,
+               {.AnchorMin = {0, 0},
+                .AnchorMax = {1, 0},
+                .Pivot = {0.5f, 0},
+                .AnchoredPosition = {0, -40},
+                .SizeDelta = {-40, 1000}},
                Color(0.05f, 0.07f, 0.12f, 0.78f), 70);
   GameObject* bag = UiKit::Element("Bag", win, UiKit::kStretch);
   for (int hole = 1; hole <= 16; ++hole) BuildHole(bag->GetTransform(), hole);
 
   Button* buy = WideButton("BuyEquipBtn", win, {-240, 200}, Color::Rgb255(64, 170, 84), "BuyEquipBtnText", "100");
-  UiKit::Picture("Coin", buy->GetTransform(), {.AnchorMin = {0, 0.5f}, .AnchorMax = {0, 0.5f}, .AnchoredPosition = {80, 0},
-                                               .SizeDelta = {84, 84}},
+  UiKit::Picture("Coin", buy->GetTransform(),
+                 {.AnchorMin = {0, 0.5f}, .AnchorMax = {0, 0.5f}, .AnchoredPosition = {80, 0}, .SizeDelta = {84, 84}},
                  Color::White(), SpriteArt::Coin())
       ->RaycastTarget = false;
   WideButton("GoBtn", win, {240, 200}, Color::Rgb255(240, 160, 40), "GoText", "GO");

@@ -25,23 +25,31 @@ constexpr float kSideMargin = 40;
 // collected gold always flies to the same corner.
 void GoldCounter(Transform* view, const char* panelName, const char* textName, bool shown) {
   Image* panel = UiKit::Panel(panelName, view,
-                              {.AnchorMin = {1, 1}, .AnchorMax = {1, 1}, .Pivot = {1, 1},
-                               .AnchoredPosition = {-kSideMargin, kTopMargin}, .SizeDelta = kCounterSize},
+                              {.AnchorMin = {1, 1},
+                               .AnchorMax = {1, 1},
+                               .Pivot = {1, 1},
+                               .AnchoredPosition = {-kSideMargin, kTopMargin},
+                               .SizeDelta = kCounterSize},
                               kPanelColor, 60);
   panel->RaycastTarget = false;
   Transform* p = panel->GetTransform();
-  UiKit::Picture("Coin", p, {.AnchorMin = {0, 0.5f}, .AnchorMax = {0, 0.5f}, .AnchoredPosition = {62, 0}, .SizeDelta = {96, 96}},
+  UiKit::Picture("Coin", p,
+                 {.AnchorMin = {0, 0.5f}, .AnchorMax = {0, 0.5f}, .AnchoredPosition = {62, 0}, .SizeDelta = {96, 96}},
                  Color::White(), SpriteArt::Coin())
       ->RaycastTarget = false;
-  UiKit::Label(textName, p, {.AnchorMin = {0, 0}, .AnchorMax = {1, 1}, .AnchoredPosition = {40, 0}, .SizeDelta = {-150, 0}},
-               "0", 76, kGold, TextAnchor::MiddleRight);
+  UiKit::Label(textName, p,
+               {.AnchorMin = {0, 0}, .AnchorMax = {1, 1}, .AnchoredPosition = {40, 0}, .SizeDelta = {-150, 0}}, "0", 76,
+               kGold, TextAnchor::MiddleRight);
   panel->GetGameObject()->SetActive(shown);
 }
 
 void LevelCounter(Transform* view) {
   Image* panel = UiKit::Panel("Level", view,
-                              {.AnchorMin = {0, 1}, .AnchorMax = {0, 1}, .Pivot = {0, 1},
-                               .AnchoredPosition = {kSideMargin, kTopMargin}, .SizeDelta = {280, 124}},
+                              {.AnchorMin = {0, 1},
+                               .AnchorMax = {0, 1},
+                               .Pivot = {0, 1},
+                               .AnchoredPosition = {kSideMargin, kTopMargin},
+                               .SizeDelta = {280, 124}},
                               kPanelColor, 60);
   panel->RaycastTarget = false;
   UiKit::Label("LevelText", panel->GetTransform(), UiKit::kStretch, "lv.1", 76, Color::White());
@@ -50,8 +58,11 @@ void LevelCounter(Transform* view) {
 void MoveStick(Transform* view) {
   // The touch area is larger than the ring, so a thumb that lands a little off still takes it.
   Image* area = UiKit::Picture("MoveJoystick", view,
-                               {.AnchorMin = {0, 0}, .AnchorMax = {0, 0}, .Pivot = {0, 0},
-                                .AnchoredPosition = {20, 110}, .SizeDelta = {520, 520}},
+                               {.AnchorMin = {0, 0},
+                                .AnchorMax = {0, 0},
+                                .Pivot = {0, 0},
+                                .AnchoredPosition = {20, 110},
+                                .SizeDelta = {520, 520}},
                                Color::Clear());
   Image* ring = UiKit::Picture("JoystickRing", area->GetTransform(), {.SizeDelta = {380, 380}}, Color(1, 1, 1, 0.6f),
                                SpriteArt::Ring());
@@ -69,8 +80,11 @@ void MoveStick(Transform* view) {
 
   // The first-run hint over the stick; the main screen shows it while the move tutorial is due.
   GameObject* guide = UiKit::Element("MoveGuide1", area->GetTransform(),
-                                     {.AnchorMin = {0.5f, 1}, .AnchorMax = {0.5f, 1}, .Pivot = {0.5f, 0},
-                                      .AnchoredPosition = {80, 10}, .SizeDelta = {560, 110}});
+                                     {.AnchorMin = {0.5f, 1},
+                                      .AnchorMax = {0.5f, 1},
+                                      .Pivot = {0.5f, 0},
+                                      .AnchoredPosition = {80, 10},
+                                      .SizeDelta = {560, 110}});
   UiKit::Panel("HintBack", guide->GetTransform(), UiKit::kStretch, kPanelColor, 50)->RaycastTarget = false;
   UiKit::Label("HintText", guide->GetTransform(), UiKit::kStretch, "DRAG TO MOVE", 58, Color::White());
   guide->SetActive(false);
@@ -88,7 +102,9 @@ void BuildBattleHud(Transform* mainView) {
 
   // A flash of gold over the counter when collected gold arrives; copies of it are shown.
   Image* glow = UiKit::Picture("AddGoldVFX", mainView,
-                               {.AnchorMin = {1, 1}, .AnchorMax = {1, 1}, .AnchoredPosition = {-kSideMargin - 298, kTopMargin - 62},
+                               {.AnchorMin = {1, 1},
+                                .AnchorMax = {1, 1},
+                                .AnchoredPosition = {-kSideMargin - 298, kTopMargin - 62},
                                 .SizeDelta = {180, 180}},
                                Color::Rgb255(255, 236, 140, 170), SpriteArt::Disc());
   glow->RaycastTarget = false;

@@ -84,7 +84,8 @@ game::LoadTip* BuildLoadingCover(Transform* tips) {
   UiKit::Label("Loading", c, {.AnchoredPosition = {0, -90}, .SizeDelta = {700, 90}}, "LOADING", 56, Color::White());
   Image* frame = UiKit::Panel("LoadFrame", c, {.AnchoredPosition = {0, -200}, .SizeDelta = {760, 64}},
                               Color::Rgb255(50, 56, 74), 32);
-  Image* fill = UiKit::Panel("LoadImage", frame->GetTransform(), {.SizeDelta = {736, 40}}, Color::Rgb255(84, 214, 92), 20);
+  Image* fill =
+      UiKit::Panel("LoadImage", frame->GetTransform(), {.SizeDelta = {736, 40}}, Color::Rgb255(84, 214, 92), 20);
   fill->Type = ImageType::Filled;
   fill->FillMethod = ImageFillMethod::Horizontal;
   loadTip->LoadImage = fill;
@@ -100,10 +101,11 @@ GameObject* BuildBagScene(Transform* world) {
   Transform* b = bagSceneObject->GetTransform();
   auto* bagScene = bagSceneObject->AddComponent<game::BagScene>();
   ModelKit::Part("Floor", b, {.Type = PrimitiveType::Plane, .Position = {0, -0.4f, 0}, .Scale = {4, 1, 4}}, floor);
-  ModelKit::Part("Rim", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.22f, 0}, .Scale = {5.4f, 0.18f, 5.4f}}, rim);
+  ModelKit::Part("Rim", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.22f, 0}, .Scale = {5.4f, 0.18f, 5.4f}},
+                 rim);
   ModelKit::Part("Dais", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.2f, 0}, .Scale = {5, 0.2f, 5}}, dais);
   bagScene->PlayerPoint = Child("PlayerPoint", b)->GetTransform();
-  // Near and above the robot, with the camera's run pitch, so the robot shows in the upper
+  // Above and behind the robot, with the camera's run pitch, so the robot shows in the upper
   // half of the screen above the bag's holes.
   bagScene->BagSceneCameraPoint = Child("BagSceneCameraPoint", b, {0, 12.25f, -10.5f})->GetTransform();
   bagSceneObject->SetActive(false);

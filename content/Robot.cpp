@@ -28,7 +28,7 @@ constexpr float kBodyY = 1.45f;
 constexpr float kBodyHeight = 0.75f;
 constexpr float kMountY = kBodyY + kBodyHeight / 2;
 // Mount positions on the back plate, in mount order: front pair, middle pair, rear pair.
-constexpr Vector3 kMounts[6] = {{-0.5f, 0, 0.55f}, {0.5f, 0, 0.55f}, {-0.5f, 0, 0},
+constexpr Vector3 kMounts[6] = {{-0.5f, 0, 0.55f}, {0.5f, 0, 0.55f},   {-0.5f, 0, 0},
                                 {0.5f, 0, 0},      {-0.5f, 0, -0.55f}, {0.5f, 0, -0.55f}};
 // Width of the energy bars floating above the robot.
 constexpr float kBarWidth = 1.9f;
@@ -45,8 +45,8 @@ std::shared_ptr<Material> Armour(const char* name, Color paint) {
 void Strut(const char* name, Transform* parent, Vector3 from, Vector3 to, float thickness,
            const std::shared_ptr<Material>& material) {
   const Vector3 span = to - from;
-  GameObject* go = ModelKit::Part(name, parent, {.Position = (from + to) * 0.5f, .Scale = {thickness, thickness, span.Magnitude()}},
-                                  material);
+  GameObject* go = ModelKit::Part(
+      name, parent, {.Position = (from + to) * 0.5f, .Scale = {thickness, thickness, span.Magnitude()}}, material);
   go->GetTransform()->SetLocalRotation(Quaternion::LookRotation(span.Normalized()));
 }
 
@@ -82,12 +82,14 @@ void BuildHull(Transform* model) {
   ModelKit::Part("BodyTrim", model, {.Position = {0, kBodyY - 0.22f, 0}, .Scale = {1.76f, 0.18f, 1.96f}}, trim);
   ModelKit::Part("Head", model, {.Position = {0, kBodyY + 0.05f, 1.15f}, .Scale = {0.9f, 0.55f, 0.6f}}, hull);
   ModelKit::Part("Visor", model, {.Position = {0, kBodyY + 0.1f, 1.46f}, .Scale = {0.72f, 0.2f, 0.04f}}, visor);
-  ModelKit::Part("Antenna", model, {.Type = PrimitiveType::Cylinder, .Position = {0.3f, kBodyY + 0.55f, 1.1f},
-                                    .Scale = {0.05f, 0.25f, 0.05f}},
-                 dark);
-  ModelKit::Part("Beacon", model, {.Type = PrimitiveType::Sphere, .Position = {0.3f, kBodyY + 0.82f, 1.1f},
-                                   .Scale = {0.14f, 0.14f, 0.14f}},
-                 beacon);
+  ModelKit::Part(
+      "Antenna", model,
+      {.Type = PrimitiveType::Cylinder, .Position = {0.3f, kBodyY + 0.55f, 1.1f}, .Scale = {0.05f, 0.25f, 0.05f}},
+      dark);
+  ModelKit::Part(
+      "Beacon", model,
+      {.Type = PrimitiveType::Sphere, .Position = {0.3f, kBodyY + 0.82f, 1.1f}, .Scale = {0.14f, 0.14f, 0.14f}},
+      beacon);
   ModelKit::Part("Exhaust", model, {.Position = {0, kBodyY, -1.0f}, .Scale = {0.9f, 0.4f, 0.14f}}, dark);
 }
 
@@ -100,13 +102,15 @@ void BuildSockets(Transform* model) {
   for (int m = 0; m < 6; ++m) {
     Transform* s = sockets->GetTransform();
     const std::string n = std::to_string(m + 1);
-    ModelKit::Part(("Socket" + n).c_str(), s, {.Type = PrimitiveType::Cylinder, .Position = kMounts[m] + Vector3{0, 0.05f, 0},
-                                               .Scale = {0.44f, 0.05f, 0.44f}},
+    ModelKit::Part(("Socket" + n).c_str(), s,
+                   {.Type = PrimitiveType::Cylinder,
+                    .Position = kMounts[m] + Vector3{0, 0.05f, 0},
+                    .Scale = {0.44f, 0.05f, 0.44f}},
                    socket);
-    ModelKit::Part(("SocketLight" + n).c_str(), s, {.Type = PrimitiveType::Cylinder,
-                                                    .Position = kMounts[m] + Vector3{0, 0.11f, 0},
-                                                    .Scale = {0.2f, 0.02f, 0.2f}},
-                   light);
+    ModelKit::Part(
+        ("SocketLight" + n).c_str(), s,
+        {.Type = PrimitiveType::Cylinder, .Position = kMounts[m] + Vector3{0, 0.11f, 0}, .Scale = {0.2f, 0.02f, 0.2f}},
+        light);
   }
 }
 
@@ -126,7 +130,8 @@ void BuildEnergyBars(Transform* armature) {
   // Tilted to face the camera looking down on the arena.
   info->GetTransform()->SetLocalEulerAngles({60, 0, 0});
   Transform* i = info->GetTransform();
-  ModelKit::Part("Frame", i, {.Type = PrimitiveType::Quad, .Position = {0, 0, 0.03f}, .Scale = {kBarWidth + 0.12f, 0.3f, 1}},
+  ModelKit::Part("Frame", i,
+                 {.Type = PrimitiveType::Quad, .Position = {0, 0, 0.03f}, .Scale = {kBarWidth + 0.12f, 0.3f, 1}},
                  frame);
   const struct {
     const char* Name;
@@ -138,9 +143,9 @@ void BuildEnergyBars(Transform* armature) {
     auto* image = go->AddComponent<Image>();
     image->Type = ImageType::Filled;
     image->FillMethod = ImageFillMethod::Horizontal;
-    GameObject* strip = ModelKit::Part("Strip", go->GetTransform(),
-                                       {.Type = PrimitiveType::Quad, .Position = {0, 0, bar.Depth}, .Scale = {kBarWidth, 0.18f, 1}},
-                                       bar.Colour);
+    GameObject* strip = ModelKit::Part(
+        "Strip", go->GetTransform(),
+        {.Type = PrimitiveType::Quad, .Position = {0, 0, bar.Depth}, .Scale = {kBarWidth, 0.18f, 1}}, bar.Colour);
     strip->AddComponent<FillStrip>()->FullWidth = kBarWidth;
   }
 }
@@ -164,7 +169,8 @@ GameObject* BuildRobot(Transform* holder) {
 
   GameObject* armature = ModelKit::Node("Armature", a);
   GameObject* mounts = ModelKit::Node("EquipHoleList", armature->GetTransform(), {0, kMountY + 0.12f, 0});
-  for (int m = 0; m < 6; ++m) ModelKit::Node(("EquipHole" + std::to_string(m + 1)).c_str(), mounts->GetTransform(), kMounts[m]);
+  for (int m = 0; m < 6; ++m)
+    ModelKit::Node(("EquipHole" + std::to_string(m + 1)).c_str(), mounts->GetTransform(), kMounts[m]);
   BuildEnergyBars(armature->GetTransform());
 
   // A lit ring round each mount that holds a weapon, shown in the bag.
@@ -172,7 +178,8 @@ GameObject* BuildRobot(Transform* holder) {
   auto* plateList = plates->AddComponent<game::EquipPlate>();
   for (int m = 0; m < 6; ++m) {
     GameObject* plate = ModelKit::Part(("Plate" + std::to_string(m + 1)).c_str(), plates->GetTransform(),
-                                       {.Type = PrimitiveType::Cylinder, .Position = kMounts[m] + Vector3{0, 0.03f, 0},
+                                       {.Type = PrimitiveType::Cylinder,
+                                        .Position = kMounts[m] + Vector3{0, 0.03f, 0},
                                         .Scale = {0.52f, 0.03f, 0.52f}},
                                        plateGlow);
     plate->SetActive(false);

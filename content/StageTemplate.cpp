@@ -44,10 +44,9 @@ std::shared_ptr<Material> Textured(const char* name, Color c, std::shared_ptr<Te
 void BuildGround(Transform* stage) {
   static auto floor = Textured("StageFloor", Color::White(), SpriteArt::FloorTiles(kFloorTiles));
   // The plane primitive is 10 × 10.
-  GameObject* ground =
-      ModelKit::Part("Ground", stage, {.Type = PrimitiveType::Plane, .Position = {0, kFloorY, 0},
-                                       .Scale = {kHalfSide / 5, 1, kHalfSide / 5}},
-                     floor);
+  GameObject* ground = ModelKit::Part(
+      "Ground", stage,
+      {.Type = PrimitiveType::Plane, .Position = {0, kFloorY, 0}, .Scale = {kHalfSide / 5, 1, kHalfSide / 5}}, floor);
   ground->SetLayerName("Ground");
   ground->GetComponent<MeshRenderer>()->CastShadows = false;
   ground->AddComponent<BoxCollider>(Vector3{10, 0.2f, 10}, Vector3{0, -0.1f, 0});
@@ -71,17 +70,22 @@ void BuildWallSide(Transform* walls, const char* name, Vector3 centre, float yaw
   const float blockLength = length / blocks;
   for (int i = 0; i < blocks; ++i) {
     const float x = -length / 2 + blockLength * (i + 0.5f);
-    ModelKit::Part("Block", s, {.Position = {x, kWallHeight / 2, 0}, .Scale = {blockLength - 0.06f, kWallHeight, kWallThickness}},
+    ModelKit::Part("Block", s,
+                   {.Position = {x, kWallHeight / 2, 0}, .Scale = {blockLength - 0.06f, kWallHeight, kWallThickness}},
                    i % 2 == 0 ? stone : stoneDark);
-    ModelKit::Part("Coping", s, {.Position = {x, kWallHeight + 0.15f, 0},
-                                 .Scale = {blockLength - 0.3f, 0.3f, kWallThickness + 0.3f}},
-                   coping);
+    ModelKit::Part(
+        "Coping", s,
+        {.Position = {x, kWallHeight + 0.15f, 0}, .Scale = {blockLength - 0.3f, 0.3f, kWallThickness + 0.3f}}, coping);
   }
-  ModelKit::Part("Tower", s, {.Type = PrimitiveType::Cylinder, .Position = {-length / 2, kWallHeight * 0.75f, 0},
-                              .Scale = {3.2f, kWallHeight * 0.75f, 3.2f}},
+  ModelKit::Part("Tower", s,
+                 {.Type = PrimitiveType::Cylinder,
+                  .Position = {-length / 2, kWallHeight * 0.75f, 0},
+                  .Scale = {3.2f, kWallHeight * 0.75f, 3.2f}},
                  tower);
-  ModelKit::Part("TowerCap", s, {.Type = PrimitiveType::Cylinder, .Position = {-length / 2, kWallHeight * 1.5f + 0.2f, 0},
-                                 .Scale = {3.6f, 0.2f, 3.6f}},
+  ModelKit::Part("TowerCap", s,
+                 {.Type = PrimitiveType::Cylinder,
+                  .Position = {-length / 2, kWallHeight * 1.5f + 0.2f, 0},
+                  .Scale = {3.6f, 0.2f, 3.6f}},
                  towerCap);
 }
 
@@ -105,10 +109,9 @@ void BuildBuilding(Transform* parent, const BuildingDef& def) {
   auto wall = Textured("BuildWall", def.Wall, SpriteArt::Facade());
   auto roof = ModelKit::Lit("BuildRoof", def.Roof);
   const Vector3 size = def.Footprint;
-  GameObject* build = ModelKit::Part("Build", parent,
-                                     {.Position = {def.X, kFloorY + size.y / 2, def.Z}, .Scale = size,
-                                      .EulerDegrees = {0, def.YawDegrees, 0}},
-                                     wall);
+  GameObject* build = ModelKit::Part(
+      "Build", parent,
+      {.Position = {def.X, kFloorY + size.y / 2, def.Z}, .Scale = size, .EulerDegrees = {0, def.YawDegrees, 0}}, wall);
   build->Tag = "CanDestroyBuild";
   build->AddComponent<BoxCollider>();
   auto* breaks = build->AddComponent<Destructible>();
@@ -181,11 +184,13 @@ void BuildProps(Transform* stage) {
     switch (q.Kind) {
       case 0:
       case 1:
-        ModelKit::Part("Rock", p, {.Type = PrimitiveType::Sphere, .Position = q.At, .Scale = q.Scale, .EulerDegrees = q.Euler},
+        ModelKit::Part("Rock", p,
+                       {.Type = PrimitiveType::Sphere, .Position = q.At, .Scale = q.Scale, .EulerDegrees = q.Euler},
                        q.Kind == 0 ? rock : rockLight);
         break;
       case 2: {
-        GameObject* box = ModelKit::Part("Crate", p, {.Position = q.At, .Scale = q.Scale, .EulerDegrees = q.Euler}, crate);
+        GameObject* box =
+            ModelKit::Part("Crate", p, {.Position = q.At, .Scale = q.Scale, .EulerDegrees = q.Euler}, crate);
         ModelKit::Part("Band", box->GetTransform(), {.Scale = {1.04f, 0.2f, 1.04f}}, crateBand);
         box->AddComponent<BoxCollider>();
         break;
@@ -227,7 +232,7 @@ GameObject* BuildStage() {
   for (Vector3 p : startPoints)
     stage->StartPointList.emplace_back(ModelKit::Node(("StartPoint" + std::to_string(n++)).c_str(), t, p));
 
-  // Warm afternoon sun from the front left, so the faces the camera sees are lit.
+  // Warm afternoon sun from behind the camera's left shoulder, so the faces the camera sees are lit.
   GameObject* day = ModelKit::Node("DayLight", t, {0, 30, 0});
   day->GetTransform()->SetLocalEulerAngles({52, 35, 0});
   auto* sun = day->AddComponent<Light>();

@@ -28,7 +28,8 @@ GameObject* ModelKit::Node(const char* name, Transform* parent, Vector3 localPos
   return go;
 }
 
-GameObject* ModelKit::Part(const char* name, Transform* parent, const PartDef& def, std::shared_ptr<Material> material) {
+GameObject* ModelKit::Part(const char* name, Transform* parent, const PartDef& def,
+                           std::shared_ptr<Material> material) {
   GameObject* go = Node(name, parent, def.Position);
   go->GetTransform()->SetLocalEulerAngles(def.EulerDegrees);
   go->GetTransform()->SetLocalScale(def.Scale);

@@ -83,8 +83,10 @@ std::shared_ptr<Sprite> SpriteArt::Panel(int width, int height, int cornerRadius
   auto tex = NewTexture("Panel", w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      tex->SetPixel(x, y, {1, 1, 1, Coverage(RoundedBoxDistance(x + 0.5f, y + 0.5f, w / 2.0f, h / 2.0f, w / 2.0f - 0.5f,
-                                                                   h / 2.0f - 0.5f, r))});
+      tex->SetPixel(
+          x, y,
+          {1, 1, 1,
+           Coverage(RoundedBoxDistance(x + 0.5f, y + 0.5f, w / 2.0f, h / 2.0f, w / 2.0f - 0.5f, h / 2.0f - 0.5f, r))});
   sprite = Sprite::FromTexture(tex);
   return sprite;
 }
@@ -168,7 +170,8 @@ std::shared_ptr<Texture2D> SpriteArt::Facade() {
         Color c = wall;
         const int col = x / 32, row = y / 21;
         const int lx = x - col * 32, ly = y - row * 21;
-        if (row < 3 && lx >= 8 && lx < 24 && ly >= 5 && ly < 17) c = (lx == 8 || lx == 23 || ly == 5 || ly == 16) ? frame : glass;
+        if (row < 3 && lx >= 8 && lx < 24 && ly >= 5 && ly < 17)
+          c = (lx == 8 || lx == 23 || ly == 5 || ly == 16) ? frame : glass;
         // A band along the bottom of the wall, where it meets the ground.
         if (y < 3) c = frame;
         t->SetPixel(x, y, c);
@@ -198,7 +201,8 @@ std::shared_ptr<Texture2D> SpriteArt::StoneBlocks() {
 
 std::shared_ptr<Texture2D> SpriteArt::ArmourPlate(Color color) {
   static std::map<std::tuple<int, int, int>, std::shared_ptr<Texture2D>> cache;
-  auto& tex = cache[{Mathf::RoundToInt(color.r * 255), Mathf::RoundToInt(color.g * 255), Mathf::RoundToInt(color.b * 255)}];
+  auto& tex =
+      cache[{Mathf::RoundToInt(color.r * 255), Mathf::RoundToInt(color.g * 255), Mathf::RoundToInt(color.b * 255)}];
   if (tex) return tex;
   const int size = 32;
   tex = NewTexture("ArmourPlate", size, size);
