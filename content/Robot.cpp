@@ -30,6 +30,8 @@ constexpr float kMountY = kBodyY + kBodyHeight / 2;
 // Mount positions on the back plate, in mount order: front pair, middle pair, rear pair.
 constexpr Vector3 kMounts[6] = {{-0.5f, 0, 0.55f}, {0.5f, 0, 0.55f},   {-0.5f, 0, 0},
                                 {0.5f, 0, 0},      {-0.5f, 0, -0.55f}, {0.5f, 0, -0.55f}};
+// The model is built in these units and shown a little larger, to read well from the camera.
+constexpr float kModelScale = 1.2f;
 // Width of the energy bars floating above the robot.
 constexpr float kBarWidth = 1.9f;
 
@@ -80,15 +82,14 @@ void BuildHull(Transform* model) {
   ModelKit::Part("Hips", model, {.Position = {0, 1.0f, 0}, .Scale = {1.1f, 0.4f, 1.1f}}, dark);
   ModelKit::Part("Body", model, {.Position = {0, kBodyY, 0}, .Scale = {1.7f, kBodyHeight, 1.9f}}, hull);
   ModelKit::Part("BodyTrim", model, {.Position = {0, kBodyY - 0.22f, 0}, .Scale = {1.76f, 0.18f, 1.96f}}, trim);
-  ModelKit::Part("Head", model, {.Position = {0, kBodyY + 0.05f, 1.15f}, .Scale = {0.9f, 0.55f, 0.6f}}, hull);
-  ModelKit::Part("Visor", model, {.Position = {0, kBodyY + 0.1f, 1.46f}, .Scale = {0.72f, 0.2f, 0.04f}}, visor);
+  ModelKit::Part("Head", model, {.Position = {0, kBodyY + 0.4f, 1.0f}, .Scale = {0.9f, 0.55f, 0.7f}}, hull);
+  ModelKit::Part("Visor", model, {.Position = {0, kBodyY + 0.45f, 1.36f}, .Scale = {0.72f, 0.2f, 0.04f}}, visor);
   ModelKit::Part(
       "Antenna", model,
-      {.Type = PrimitiveType::Cylinder, .Position = {0.3f, kBodyY + 0.55f, 1.1f}, .Scale = {0.05f, 0.25f, 0.05f}},
-      dark);
+      {.Type = PrimitiveType::Cylinder, .Position = {0.3f, kBodyY + 0.9f, 0.9f}, .Scale = {0.05f, 0.25f, 0.05f}}, dark);
   ModelKit::Part(
       "Beacon", model,
-      {.Type = PrimitiveType::Sphere, .Position = {0.3f, kBodyY + 0.82f, 1.1f}, .Scale = {0.14f, 0.14f, 0.14f}},
+      {.Type = PrimitiveType::Sphere, .Position = {0.3f, kBodyY + 1.17f, 0.9f}, .Scale = {0.14f, 0.14f, 0.14f}},
       beacon);
   ModelKit::Part("Exhaust", model, {.Position = {0, kBodyY, -1.0f}, .Scale = {0.9f, 0.4f, 0.14f}}, dark);
 }
@@ -126,7 +127,7 @@ void BuildEnergyBars(Transform* armature) {
                 ModelKit::Unlit("EnergyNow", Color::Rgb255(200, 255, 180)),
                 ModelKit::Unlit("EnergyGain", Color::Rgb255(84, 214, 92))};
   }();
-  GameObject* info = ModelKit::Node("InfoUI", armature, {0, 4.9f, 0});
+  GameObject* info = ModelKit::Node("InfoUI", armature, {0, 4.8f, 0});
   // Tilted to face the camera looking down on the arena.
   info->GetTransform()->SetLocalEulerAngles({60, 0, 0});
   Transform* i = info->GetTransform();
@@ -162,6 +163,7 @@ GameObject* BuildRobot(Transform* holder) {
 
   GameObject* model = ModelKit::Node("Model", r);
   GameObject* alien = ModelKit::Node("alien robot", model->GetTransform());
+  alien->GetTransform()->SetLocalScale({kModelScale, kModelScale, kModelScale});
   Transform* a = alien->GetTransform();
   BuildLegs(a);
   BuildHull(a);
@@ -185,6 +187,20 @@ GameObject* BuildRobot(Transform* holder) {
     plate->SetActive(false);
     plateList->PlateList.emplace_back(plate);
   }
+  // A soft dark pool on the ground under the robot, which ties it to the floor.
+  static auto shade = [] {
+    auto m = ModelKit::Unlit("RobotShadow", Color(0.1f, 0.12f, 0.08f, 0.35f));
+    m->Blend = BlendMode::Transparent;
+    m->MainTexture = SpriteArt::Disc()->Texture;
+    return m;
+  }();
+  GameObject* shadow = ModelKit::Part("Shadow", r,
+                                      {.Type = PrimitiveType::Quad,
+                                       .Position = {0, 0.03f, 0},
+                                       .Scale = {3.6f * kModelScale, 3.4f * kModelScale, 1},
+                                       .EulerDegrees = {90, 0, 0}},
+                                      shade);
+  shadow->GetComponent<MeshRenderer>()->CastShadows = false;
   ModelKit::Node("VFXList", r);
   ModelKit::Node("DieAudio", r)->AddComponent<AudioSource>();
 

@@ -134,7 +134,7 @@ void BuildBuildings(Transform* stage) {
   const BuildingDef defs[] = {
       {{5, 6, 5}, -9, 12, 0, Color::Rgb255(236, 206, 160), Color::Rgb255(176, 86, 60)},
       {{6, 9, 5}, 8, 19, 0, Color::Rgb255(170, 196, 222), Color::Rgb255(72, 90, 120)},
-      {{4, 4, 6}, -3, 30, 0, Color::Rgb255(222, 226, 214), Color::Rgb255(96, 140, 96)},
+      {{6, 5, 5}, -1, 21, 0, Color::Rgb255(222, 226, 214), Color::Rgb255(96, 140, 96)},
       {{7, 5, 5}, 14, 4, 0, Color::Rgb255(240, 190, 150), Color::Rgb255(150, 70, 56)},
       {{5, 8, 5}, -20, 28, 0, Color::Rgb255(200, 210, 230), Color::Rgb255(80, 96, 128)},
       {{6, 5, 6}, 24, -18, 0, Color::Rgb255(236, 206, 160), Color::Rgb255(176, 86, 60)},
@@ -153,6 +153,8 @@ void BuildProps(Transform* stage) {
   static auto crate = ModelKit::Lit("Crate", Color::Rgb255(190, 128, 70));
   static auto crateBand = ModelKit::Lit("CrateBand", Color::Rgb255(120, 78, 44));
   static auto barrel = ModelKit::Lit("Barrel", Color::Rgb255(196, 70, 56));
+  static auto barrelHoop = ModelKit::Lit("BarrelHoop", Color::Rgb255(70, 60, 58));
+  static auto barrelLid = ModelKit::Lit("BarrelLid", Color::Rgb255(226, 200, 120));
   static auto bush = ModelKit::Lit("Bush", Color::Rgb255(92, 150, 72));
   static auto bushLight = ModelKit::Lit("BushLight", Color::Rgb255(120, 176, 86));
 
@@ -195,9 +197,19 @@ void BuildProps(Transform* stage) {
         box->AddComponent<BoxCollider>();
         break;
       }
-      case 3:
-        ModelKit::Part("Barrel", p, {.Type = PrimitiveType::Cylinder, .Position = q.At, .Scale = q.Scale}, barrel);
+      case 3: {
+        GameObject* drum =
+            ModelKit::Part("Barrel", p, {.Type = PrimitiveType::Cylinder, .Position = q.At, .Scale = q.Scale}, barrel);
+        Transform* d = drum->GetTransform();
+        for (float y : {-0.55f, 0.55f})
+          ModelKit::Part("Hoop", d,
+                         {.Type = PrimitiveType::Cylinder, .Position = {0, y, 0}, .Scale = {1.06f, 0.08f, 1.06f}},
+                         barrelHoop);
+        ModelKit::Part("Lid", d, {.Type = PrimitiveType::Cylinder, .Position = {0, 1, 0}, .Scale = {0.7f, 0.03f, 0.7f}},
+                       barrelLid);
+        drum->AddComponent<BoxCollider>(Vector3{1, 2, 1});
         break;
+      }
       default:
         ModelKit::Part("Bush", p, {.Type = PrimitiveType::Sphere, .Position = q.At, .Scale = q.Scale},
                        q.Kind == 4 ? bush : bushLight);
