@@ -144,6 +144,7 @@ void BuildEnergyBars(Transform* armature) {
     auto* image = go->AddComponent<Image>();
     image->Type = ImageType::Filled;
     image->FillMethod = ImageFillMethod::Horizontal;
+    image->RaycastTarget = false;
     GameObject* strip = ModelKit::Part(
         "Strip", go->GetTransform(),
         {.Type = PrimitiveType::Quad, .Position = {0, 0, bar.Depth}, .Scale = {kBarWidth, 0.18f, 1}}, bar.Colour);
