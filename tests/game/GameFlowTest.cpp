@@ -109,8 +109,10 @@ TEST_F(GameFlowTest, BackToTheBagMovesTheRobotSavesAndWaits) {
   EXPECT_EQ(Model->GameStage, GameModel::GameStageType::GameWaiting);
   auto* bagScene = Manager->MainScenes->BagScene.Get();
   EXPECT_TRUE(bagScene->GetGameObject()->ActiveSelf());
-  EXPECT_EQ(Robot()->GetTransform()->Position(), bagScene->PlayerPoint->Position());
-  EXPECT_EQ(Camera::Main()->GetTransform()->Position(), bagScene->BagSceneCameraPoint->Position());
+  // Placement through a parent chain carries float rounding; a millimetre is "there".
+  EXPECT_LT(Vector3::Distance(Robot()->GetTransform()->Position(), bagScene->PlayerPoint->Position()), 1e-3f);
+  EXPECT_LT(Vector3::Distance(Camera::Main()->GetTransform()->Position(), bagScene->BagSceneCameraPoint->Position()),
+            1e-3f);
   EXPECT_TRUE(Stage()->DayLight->ActiveSelf());
   EXPECT_FALSE(Stage()->NightLight->ActiveSelf());
   EXPECT_FALSE(Robot()->NightLight->ActiveSelf());
