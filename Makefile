@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 GEN := -G Ninja
 ARGS ?=
 
-.PHONY: deps run test bench release test-build clean
+.PHONY: deps run test bench fuzz release test-build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,14 @@ test: test-build
 
 bench: release
 	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2 || exit 1; done
+
+# Each fuzz target runs for FUZZ_SECONDS on the inputs it finds (clang's libFuzzer).
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DRA_BUILD_TESTS=OFF -DRA_BUILD_APP=OFF -DRA_BUILD_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_save_file fuzz_config_tables
+	@for f in fuzz_save_file fuzz_config_tables; do mkdir -p build/fuzz/corpus/$$f; \
+	  ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$f fuzz/seeds/$$f || exit 1; done
 
 clean:
 	rm -rf build

@@ -9,7 +9,7 @@ PACKAGES=(
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   libbullet-dev librecast-dev
   nlohmann-json3-dev libfmt-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth
 )
 
