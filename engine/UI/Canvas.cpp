@@ -25,6 +25,10 @@ uint64_t& NextOrder() {
 }  // namespace
 
 Camera* Canvas::EventCamera() const {
+  if (IsWorldSpace()) {
+    if (Camera* own = WorldCamera.Get()) return own;
+    return Camera::Main();
+  }
   return RenderMode == CanvasRenderMode::ScreenSpaceCamera ? WorldCamera.Get() : nullptr;
 }
 
@@ -42,6 +46,7 @@ float Canvas::ScaleFactor() const {
 }
 
 Vector2 Canvas::Size() const {
+  if (IsWorldSpace()) return GetRectTransform()->Size();
   const Rect px = PixelRect();
   const float sf = ScaleFactor();
   return {px.width / sf, px.height / sf};
@@ -56,7 +61,7 @@ bool Canvas::IsRootCanvas() const {
 }
 
 void Canvas::UpdateLayout() {
-  if (!IsRootCanvas()) return;
+  if (IsWorldSpace() || !IsRootCanvas()) return;
   RectTransform* rt = GetRectTransform();
   const Vector2 size = Size();
   if (rt->AnchorMin() != Vector2{} || rt->AnchorMax() != Vector2{} || rt->Pivot() != Vector2{0.5f, 0.5f})

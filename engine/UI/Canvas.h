@@ -16,6 +16,8 @@ enum class CanvasRenderMode {
   ScreenSpaceOverlay,
   // Placed in front of WorldCamera at PlaneDistance, filling its view.
   ScreenSpaceCamera,
+  // A flat panel in the world at the canvas's own Transform, drawn with the 3D scene.
+  WorldSpace,
 };
 
 // The root of a UI tree: sizes itself from the screen like a portrait phone layout and
@@ -32,6 +34,11 @@ enum class CanvasRenderMode {
 // is an orthographic UI camera at z = −PlaneDistance looking along +z, so the canvas plane
 // is z = 0: game code that writes UI positions as (x, y, 0) stays on it. A camera-mode
 // canvas without a camera behaves as an overlay.
+//
+// World mode: the canvas is a plane at its Transform (position, rotation, scale), one
+// canvas unit being one local unit of that Transform, so a 200 × 30 canvas at scale 0.01 is
+// a 2 × 0.3 m panel. Its size is its own RectTransform's; nothing moves or resizes it. It is
+// seen by WorldCamera, else the main camera, and pointers pass through it.
 //
 // The placement and size are refreshed when the canvas is enabled, at the start of every
 // frame's input phase, after LateUpdate, and by UpdateLayout. Nested canvases are plain
@@ -53,8 +60,10 @@ class Canvas : public Component {
   Vector2 Size() const;
   // The screen area the canvas covers, in pixels.
   Rect PixelRect() const;
-  // The camera used to convert between screen and canvas points; null for an overlay.
+  // The camera used to convert between screen and canvas points; null for an overlay. For
+  // a world canvas, the camera that sees it (WorldCamera, else the main camera).
   Camera* EventCamera() const;
+  bool IsWorldSpace() const { return RenderMode == CanvasRenderMode::WorldSpace; }
   RectTransform* GetRectTransform() const;
   bool IsRootCanvas() const;
 

@@ -22,3 +22,4 @@
 #include "engine/UI/UIDrawList.h"
 #include "engine/UI/UIEvent.h"
 #include "engine/UI/UIInput.h"
+#include "engine/UI/UIWorldCanvas.h"

@@ -6,6 +6,7 @@
 
 #include "engine/Math/Color.h"
 #include "engine/Math/Vector2.h"
+#include "engine/Math/Vector3.h"
 #include "engine/Render/Sprite.h"
 #include "engine/UI/Text.h"
 
@@ -14,12 +15,15 @@ namespace engine {
 class Graphic;
 
 // One thing the front end draws, with everything resolved: screen pixels (origin
-// bottom-left), final colour, and for images the exact triangles to fill.
+// bottom-left), final colour, and for images the exact triangles to fill. Items of a world
+// canvas (UIWorldCanvas) give their 2D points in the canvas plane instead, in canvas units,
+// and the same points in the world beside them.
 struct UIDrawItem {
   enum class Kind { Image, Text };
   struct Vertex {
     Vector2 Position;  // screen pixels
     Vector2 UV;        // texture coordinates, (0, 0) at the texture's bottom-left
+    Vector3 World;     // world canvases only: the vertex in the world
   };
 
   Kind Type = Kind::Image;
@@ -27,6 +31,8 @@ struct UIDrawItem {
   const Graphic* Source = nullptr;
   // The element's rectangle: bottom-left, top-left, top-right, bottom-right.
   std::array<Vector2, 4> Corners{};
+  // World canvases only: the same corners in the world.
+  std::array<Vector3, 4> WorldCorners{};
   // Colour × button tint, alpha × canvas groups.
   engine::Color Color;
   // Images: null draws plain colour.

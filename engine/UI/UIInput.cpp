@@ -200,6 +200,8 @@ std::vector<UIInput::Hit> UIInput::RaycastAll(Vector2 screen) {
   const std::vector<Canvas*> canvases = Canvas::RootCanvases();
   for (auto ci = canvases.rbegin(); ci != canvases.rend(); ++ci) {
     Canvas* canvas = *ci;
+    // Panels floating in the world only show things; nothing there takes a pointer.
+    if (canvas->IsWorldSpace()) continue;
     if (!canvas->PixelRect().Contains(screen)) continue;
     Camera* cam = canvas->EventCamera();
     graphics.clear();
