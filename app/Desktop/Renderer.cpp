@@ -8,11 +8,11 @@
 
 namespace desktop {
 
-Renderer::Renderer() : scene_(meshes_, textures_), ui_(textures_) {}
+Renderer::Renderer() : scene_(meshes_, textures_), ui_(textures_), worldUi_(textures_) {}
 Renderer::~Renderer() = default;
 
 bool Renderer::Init() {
-  ready_ = scene_.Init() && ui_.Init();
+  ready_ = scene_.Init() && ui_.Init() && worldUi_.Init();
   return ready_;
 }
 
@@ -27,18 +27,22 @@ void Renderer::RenderFrame(int width, int height) {
   snapshot_.Take();
   const std::vector<engine::Canvas*> canvases = engine::Canvas::RootCanvases();
   const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
+  worldUi_.Collect();
   for (engine::Camera* camera : cameras) {
     scene_.Draw(*camera, snapshot_, stats_);
+    worldUi_.Draw(*camera, stats_);
     for (engine::Canvas* canvas : canvases)
-      if (canvas->EventCamera() == camera) ui_.Draw(*canvas, width, height, stats_);
+      if (!canvas->IsWorldSpace() && canvas->EventCamera() == camera) ui_.Draw(*canvas, width, height, stats_);
   }
   for (engine::Canvas* canvas : canvases) {
+    if (canvas->IsWorldSpace()) continue;
     const engine::Camera* cam = canvas->EventCamera();
     // A canvas whose camera is not drawing shows as an overlay, as it lays itself out.
     if (!cam || std::find(cameras.begin(), cameras.end(), cam) == cameras.end())
       ui_.Draw(*canvas, width, height, stats_);
   }
   ui_.EndFrame();
+  worldUi_.EndFrame();
   target_.Resolve();
   meshes_.Sweep();
   textures_.Sweep();

@@ -10,12 +10,13 @@
 #include "app/Desktop/RenderTarget.h"
 #include "app/Desktop/ScenePass.h"
 #include "app/Desktop/UiPass.h"
+#include "app/Desktop/WorldUiPass.h"
 
 namespace desktop {
 
 // Draws the scene as it stands into the frame target: the cameras in depth order, each
-// with its 3D pass and then the canvases it shows; overlay canvases come last, over
-// everything. Needs a current GL 3.3 context. It only reads the scene.
+// with its 3D pass, the world canvases it sees, and then the screen canvases it shows;
+// overlay canvases come last, over everything. Needs a current GL 3.3 context. It only reads the scene.
 class Renderer {
  public:
   Renderer();
@@ -42,6 +43,7 @@ class Renderer {
   GpuTextureCache textures_;
   ScenePass scene_;
   UiPass ui_;
+  WorldUiPass worldUi_;
   SceneSnapshot snapshot_;
   RenderTarget target_;
   FrameStats stats_;

@@ -45,6 +45,10 @@ enum class CanvasRenderMode {
 // parts of their root canvas's tree.
 class Canvas : public Component {
  public:
+  // A world canvas is made as one (AddComponent<Canvas>(CanvasRenderMode::WorldSpace)), so
+  // it never lays itself out as a screen canvas and its placement stays as built.
+  explicit Canvas(CanvasRenderMode mode = CanvasRenderMode::ScreenSpaceCamera) : RenderMode(mode) {}
+
   CanvasRenderMode RenderMode = CanvasRenderMode::ScreenSpaceCamera;
   Ref<Camera> WorldCamera;
   float PlaneDistance = 100.0f;

@@ -307,4 +307,87 @@ TEST_F(RenderTest, ChangedPixelsAndMeshesAreUploadedAgain) {
   EXPECT_LT(At(Render(), centre).B, 50);
 }
 
+TEST_F(RenderTest, WorldCanvasBarsShowTheirFillAtTheirPlaceInTheWorld) {
+  // The camera faces a bar tilted like the robot's energy display, with a wall behind it
+  // and a post in front of its left end.
+  const engine::Quaternion tilt = engine::Quaternion::Euler(60, 0, 0);
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  cam->GetTransform()->SetRotation(tilt);
+  cam->GetTransform()->SetPosition(cam->GetTransform()->Forward() * -4.0f);
+  const engine::Vector3 forward = cam->GetTransform()->Forward();
+
+  auto unlit = [](engine::Color c) {
+    auto m = std::make_shared<engine::Material>();
+    m->Shader = engine::ShaderKind::Unlit;
+    m->MainColor = c;
+    return m;
+  };
+  auto quad = [&](const char* name, engine::Vector3 at, float size, engine::Color c) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->GetTransform()->SetPosition(at);
+    go->GetTransform()->SetRotation(tilt);
+    go->GetTransform()->SetLocalScale({size, size, 1});
+    go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Quad), unlit(c));
+  };
+
+  engine::GameObject* panel = engine::GameObject::Create("InfoUI");
+  panel->AddComponent<engine::Canvas>(engine::CanvasRenderMode::WorldSpace);
+  panel->GetTransform()->SetRotation(tilt);
+  panel->GetTransform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  engine::RectTransform::Of(panel)->SetSizeDelta({200, 30});
+  engine::GameObject* bar = engine::GameObject::Create("HP", panel->GetTransform());
+  engine::RectTransform::Of(bar)->SetLayout({.AnchorMin = {0, 0}, .AnchorMax = {1, 1}, .SizeDelta = {0, 0}});
+  auto* image = bar->AddComponent<engine::Image>();
+  image->Color = engine::Color::Red();
+  image->Type = engine::ImageType::Filled;
+  image->FillMethod = engine::ImageFillMethod::Horizontal;
+  image->SetFillAmount(0.5f);
+
+  auto planePoint = [&](float x, float y) {
+    return panel->GetTransform()->TransformPoint({x, y, 0});
+  };
+  quad("Wall", forward * 1.0f, 6, engine::Color::Green());
+  // A quarter of the way from the bar to the eye, on the line of sight to the bar's left end.
+  const engine::Vector3 eye = cam->GetTransform()->Position();
+  quad("Post", planePoint(-85, 0) + (eye - planePoint(-85, 0)) * 0.25f, 0.1f, engine::Color::Blue());
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> px = Render();
+  desktop::PngFile::Write(std::string(RA_TEST_OUTPUT_DIR) + "/world_canvas.png", kWidth, kHeight, px);
+
+  enum class Seen { Bar, Wall, Post };
+  struct Probe {
+    const char* Case;
+    engine::Vector3 World;
+    Seen Expected;
+  };
+  const Probe probes[] = {
+      {"filled left half", planePoint(-40, 0), Seen::Bar},
+      {"filled near its left end", planePoint(-70, 10), Seen::Bar},
+      {"empty right half shows the wall behind", planePoint(40, 0), Seen::Wall},
+      {"empty near the right end", planePoint(90, -10), Seen::Wall},
+      {"the post in front hides the bar", planePoint(-85, 0), Seen::Post},
+      {"above the bar", planePoint(-40, 40), Seen::Wall},
+  };
+  for (const Probe& p : probes) {
+    const engine::Vector3 s = camera->WorldToScreenPoint(p.World);
+    const Rgb c = At(px, {s.x, s.y});
+    switch (p.Expected) {
+      case Seen::Bar: EXPECT_TRUE(c.R > 200 && c.G < 60 && c.B < 60) << p.Case; break;
+      case Seen::Wall: EXPECT_TRUE(c.G > 200 && c.R < 60 && c.B < 60) << p.Case; break;
+      case Seen::Post: EXPECT_TRUE(c.B > 200 && c.R < 60 && c.G < 60) << p.Case; break;
+    }
+  }
+
+  // Hidden behind the wall when the wall moves in front of it.
+  engine::Scene::FindObject("Wall")->GetTransform()->SetPosition(forward * -0.5f);
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const engine::Vector3 s = camera->WorldToScreenPoint(planePoint(-40, 0));
+  const Rgb hidden = At(Render(), {s.x, s.y});
+  EXPECT_TRUE(hidden.G > 200 && hidden.R < 60) << "depth-tested against the world";
+}
+
 }  // namespace

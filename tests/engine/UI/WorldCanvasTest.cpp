@@ -17,13 +17,11 @@ class WorldCanvasTest : public UITest {
   void SetUp() override {
     UITest::SetUp();
     Panel = GameObject::Create("InfoUI");
-    World = Panel->AddComponent<Canvas>();
-    World->RenderMode = CanvasRenderMode::WorldSpace;
-    // Placed once in world mode: a canvas laid out as a screen canvas moves itself.
     Transform* t = Panel->GetTransform();
     t->SetPosition(kAt);
     t->SetRotation(kTurn);
     t->SetLocalScale({0.01f, 0.01f, 0.01f});
+    World = Panel->AddComponent<Canvas>(CanvasRenderMode::WorldSpace);
     RectTransform::Of(Panel)->SetSizeDelta({200, 30});
   }
 
@@ -86,6 +84,7 @@ TEST_F(WorldCanvasTest, ImagesSitOnTheTiltedScaledPlaneAtTheirLayout) {
     for (const auto& v : item.Triangles) EXPECT_TRUE(Near3(v.World, WorldAt(v.Position)));
   }
   EXPECT_TRUE(Near3(Panel->GetTransform()->Position(), kAt)) << "layout never moves a world canvas";
+  EXPECT_TRUE(Near3(Panel->GetTransform()->LossyScale(), {0.01f, 0.01f, 0.01f}));
   EXPECT_EQ(World->Size(), (Vector2{200, 30}));
 }
 
@@ -171,8 +170,7 @@ TEST_F(WorldCanvasTest, StaysOutOfTheScreenListAndPointersPassThrough) {
 
 TEST_F(WorldCanvasTest, ItsOwnCameraAndSortingOrderComeAlong) {
   GameObject* other = GameObject::Create("MonsterInfo");
-  auto* below = other->AddComponent<Canvas>();
-  below->RenderMode = CanvasRenderMode::WorldSpace;
+  auto* below = other->AddComponent<Canvas>(CanvasRenderMode::WorldSpace);
   below->WorldCamera = UICamera;
   below->SortingOrder = -1;
   Bar("HP", {}, other);
