@@ -167,7 +167,7 @@ void CoreInternals::EndOfFrame() {
   const double now = Time::TimeSinceStart();
   if (!s.TimedDestroys.empty()) {
     std::vector<detail::TimedDestroy> due, keep;
-    for (auto& t : s.TimedDestroys) (t.At <= now ? due : keep).push_back(std::move(t));
+    for (auto& t : s.TimedDestroys) (t.At <= now + detail::kTimeSlack ? due : keep).push_back(std::move(t));
     s.TimedDestroys = std::move(keep);
     for (auto& t : due) {
       if (t.Object) Destroy(t.Object.Get());
@@ -203,9 +203,9 @@ static bool RoutineReady(const RoutineRunner& r) {
     case WaitKind::NextFrame:
       return frame > w.Frame;
     case WaitKind::GameSeconds:
-      return frame > w.Frame && Time::TimeSinceStart() >= w.Until - 1e-9;
+      return frame > w.Frame && Time::TimeSinceStart() >= w.Until - detail::kTimeSlack;
     case WaitKind::RealSeconds:
-      return frame > w.Frame && Time::RealtimeSinceStartup() >= w.Until - 1e-9;
+      return frame > w.Frame && Time::RealtimeSinceStartup() >= w.Until - detail::kTimeSlack;
     case WaitKind::Condition:
       return frame > w.Frame && (!w.Condition || w.Condition());
     case WaitKind::Operation:

@@ -32,6 +32,10 @@ class RoutineRunner {
 
 namespace detail {
 
+// Frame times are floats summed into a double clock: a wait of 0.05 s at 0.01 s frames lands a
+// few ulps short after five frames. Within this slack a game-time deadline counts as reached.
+inline constexpr double kTimeSlack = 1e-5;
+
 struct TimedDestroy {
   Ref<GameObject> Object;
   Ref<Component> Comp;
