@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/Art/FillStrip.h"
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
 #include "engine/Audio/AudioSource.h"
@@ -11,7 +10,9 @@
 #include "engine/Math/Quaternion.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
 #include "game/View/Bag/EquipPlate.h"
 #include "game/View/Player/Player.h"
 
@@ -115,40 +116,40 @@ void BuildSockets(Transform* model) {
   }
 }
 
-// The three energy bars: HP2 trails behind a loss, HP3 is the energy itself and HP eases up
-// after a gain, drawn back to front in that order over one dark frame.
+// The three energy bars on a panel floating over the robot: HP2 trails behind a loss, HP3
+// is the energy itself and HP eases up after a gain, drawn back to front in that order over
+// one dark frame. The panel is 100 canvas units per unit of the model, so the bars keep
+// their size in the world whatever the model's scale.
 void BuildEnergyBars(Transform* armature) {
-  static auto frame = ModelKit::Unlit("EnergyFrame", Color::Rgb255(24, 28, 36));
-  static auto colours = [] {
-    struct Bars {
-      std::shared_ptr<Material> Trail, Energy, Gain;
-    };
-    return Bars{ModelKit::Unlit("EnergyTrail", Color::Rgb255(255, 110, 70)),
-                ModelKit::Unlit("EnergyNow", Color::Rgb255(200, 255, 180)),
-                ModelKit::Unlit("EnergyGain", Color::Rgb255(84, 214, 92))};
-  }();
+  constexpr float kUnitsPerMetre = 100;
+  constexpr float kBarUnits = kBarWidth * kUnitsPerMetre;
   GameObject* info = ModelKit::Node("InfoUI", armature, {0, 4.8f, 0});
-  // Tilted to face the camera looking down on the arena.
-  info->GetTransform()->SetLocalEulerAngles({60, 0, 0});
+  info->AddComponent<Canvas>(CanvasRenderMode::WorldSpace);
   Transform* i = info->GetTransform();
-  ModelKit::Part("Frame", i,
-                 {.Type = PrimitiveType::Quad, .Position = {0, 0, 0.03f}, .Scale = {kBarWidth + 0.12f, 0.3f, 1}},
-                 frame);
+  // Tilted to face the camera looking down on the arena.
+  i->SetLocalEulerAngles({60, 0, 0});
+  i->SetLocalScale(Vector3::One() * (1 / kUnitsPerMetre));
+  RectTransform::Of(info)->SetSizeDelta({kBarUnits + 12, 30});
+
+  auto image = [&](const char* name, Vector2 size, Color colour) {
+    GameObject* go = ModelKit::Node(name, i);
+    RectTransform::Of(go)->SetSizeDelta(size);
+    auto* img = go->AddComponent<Image>();
+    img->Color = colour;
+    img->RaycastTarget = false;
+    return img;
+  };
+  image("Frame", {kBarUnits + 12, 30}, Color::Rgb255(24, 28, 36));
   const struct {
     const char* Name;
-    std::shared_ptr<Material> Colour;
-    float Depth;
-  } bars[] = {{"HP", colours.Gain, 0}, {"HP2", colours.Trail, 0.02f}, {"HP3", colours.Energy, 0.01f}};
+    Color Colour;
+  } bars[] = {{"HP2", Color::Rgb255(255, 110, 70)}, {"HP3", Color::Rgb255(200, 255, 180)},
+              {"HP", Color::Rgb255(84, 214, 92)}};
   for (const auto& bar : bars) {
-    GameObject* go = ModelKit::Node(bar.Name, i);
-    auto* image = go->AddComponent<Image>();
-    image->Type = ImageType::Filled;
-    image->FillMethod = ImageFillMethod::Horizontal;
-    image->RaycastTarget = false;
-    GameObject* strip = ModelKit::Part(
-        "Strip", go->GetTransform(),
-        {.Type = PrimitiveType::Quad, .Position = {0, 0, bar.Depth}, .Scale = {kBarWidth, 0.18f, 1}}, bar.Colour);
-    strip->AddComponent<FillStrip>()->FullWidth = kBarWidth;
+    Image* img = image(bar.Name, {kBarUnits, 18}, bar.Colour);
+    img->Type = ImageType::Filled;
+    img->FillMethod = ImageFillMethod::Horizontal;
+    img->FillOrigin = 0;
   }
 }
 

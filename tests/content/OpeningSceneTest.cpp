@@ -20,6 +20,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Joystick.h"
 #include "engine/UI/Text.h"
+#include "engine/UI/UIDrawList.h"
 #include "game/Controller/MainGameController.h"
 #include "game/View/UIView/MainGameView.h"
 #include "tests/game/WorldFixture.h"
@@ -158,6 +159,53 @@ TEST_F(OpeningSceneTest, EveryPartTheGameLooksUpIsThereWithItsKind) {
     ASSERT_NE(t, nullptr) << row.Path;
     EXPECT_TRUE(has(t->GetGameObject(), row.Is)) << row.Path;
   }
+}
+
+TEST_F(OpeningSceneTest, TheEnergyBarsFloatAboveTheRobotFacingTheViewWithTheEnergyFilled) {
+  Transform* info = Robot()->InfoUI.Get();
+  ASSERT_NE(info, nullptr);
+  // A quarter of the energy left, as the robot shows it.
+  info->Find("HP3")->GetGameObject()->GetComponent<Image>()->SetFillAmount(0.25f);
+  std::vector<UIWorldCanvas> drawn;
+  UIDrawList::CollectWorld(drawn);
+  const UIWorldCanvas* panel = nullptr;
+  for (const UIWorldCanvas& c : drawn)
+    if (c.Source->GetTransform() == info) panel = &c;
+  ASSERT_NE(panel, nullptr) << "the energy display is a world panel that draws";
+  Camera* camera = Camera::Main();
+  EXPECT_EQ(panel->Viewer, camera);
+  EXPECT_TRUE(camera->CullingMask & (1u << info->GetGameObject()->Layer));
+  EXPECT_GT(Vector3::Dot(info->Forward(), camera->GetTransform()->Forward()), 0.95f) << "faces the view";
+
+  const Vector3 robot = Robot()->GetTransform()->Position();
+  const Vector3 centre = info->Position();
+  EXPECT_GT(centre.y, robot.y + kHullHeight) << "above the hull";
+  const Vector3 onScreen = camera->WorldToViewportPoint(centre);
+  const Vector3 hull = camera->WorldToViewportPoint(robot + Vector3{0, kHullHeight, 0});
+  EXPECT_GT(onScreen.y, hull.y);
+  EXPECT_LT(onScreen.y, 1);
+
+  // The frame is about two metres across; the energy bar covers the left quarter of its length.
+  const UIDrawItem* frame = nullptr;
+  const UIDrawItem* energy = nullptr;
+  for (const UIDrawItem& item : panel->Items) {
+    const std::string& name = item.Source->GetGameObject()->Name;
+    if (name == "Frame") frame = &item;
+    if (name == "HP3") energy = &item;
+  }
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(energy, nullptr);
+  const float frameWidth = Vector3::Distance(frame->WorldCorners[0], frame->WorldCorners[3]);
+  EXPECT_GT(frameWidth, 1.5f);
+  EXPECT_LT(frameWidth, 3.0f);
+  float left = energy->Triangles[0].Position.x, right = left;
+  for (const auto& v : energy->Triangles) {
+    left = std::min(left, v.Position.x);
+    right = std::max(right, v.Position.x);
+  }
+  const float barLeft = energy->Corners[0].x, barWidth = energy->Corners[3].x - energy->Corners[0].x;
+  EXPECT_NEAR(left, barLeft, 1e-3f);
+  EXPECT_NEAR((right - left) / barWidth, 0.25f, 1e-3f);
 }
 
 TEST_F(OpeningSceneTest, TheMountsHoldOnlyTheirWeapons) {
