@@ -25,7 +25,9 @@ struct Quaternion {
   // Shortest path, t clamped to [0, 1].
   static Quaternion Slerp(Quaternion a, Quaternion b, float t);
   static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+  // Normalised lerp on the short side; Lerp clamps t to [0, 1], LerpUnclamped does not.
   static Quaternion Lerp(Quaternion a, Quaternion b, float t);
+  static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 
   Quaternion Normalized() const;
