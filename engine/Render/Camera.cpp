@@ -83,17 +83,30 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
   return Ray(o, p - o);
 }
 
+// Enabled cameras, kept by the cameras themselves so that finding the main camera, which
+// game code does often, does not walk the whole scene.
+static std::vector<Camera*>& EnabledCameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+void Camera::OnEnable() { EnabledCameras().push_back(this); }
+
+void Camera::OnDisable() {
+  auto& v = EnabledCameras();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+Camera::~Camera() { OnDisable(); }
+
 Camera* Camera::Main() {
-  for (Component* c : Scene::AllComponents())
-    if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->IsActiveAndEnabled() && cam->CompareTag("MainCamera"))
-      return cam;
+  for (Camera* cam : EnabledCameras())
+    if (cam->CompareTag("MainCamera")) return cam;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-  std::vector<Camera*> out;
-  for (Component* c : Scene::AllComponents())
-    if (auto* cam = dynamic_cast<Camera*>(c); cam && cam->IsActiveAndEnabled()) out.push_back(cam);
+  std::vector<Camera*> out = EnabledCameras();
   std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->Depth < b->Depth; });
   return out;
 }

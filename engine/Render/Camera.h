@@ -39,10 +39,14 @@ class Camera : public Component {
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
   Ray ScreenPointToRay(Vector2 screen) const;
 
-  // The first enabled camera tagged "MainCamera".
+  // The first enabled camera tagged "MainCamera" (in the order cameras were enabled).
   static Camera* Main();
   // Every enabled camera in an active object, by increasing Depth.
   static std::vector<Camera*> AllCameras();
+
+  ~Camera() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -46,6 +46,14 @@ TEST(Camera, PerspectiveScreenPointsRoundTripAndCentreLiesAhead) {
   go->GetTransform()->SetPosition({0, 20, -15});
   go->GetTransform()->SetRotation(Quaternion::Euler(60, 0, 0));
   EXPECT_EQ(Camera::Main(), cam);
+  auto* ui = GameObject::Create("UICamera")->AddComponent<Camera>();
+  ui->Depth = 1;
+  go->SetActive(false);
+  EXPECT_EQ(Camera::Main(), nullptr) << "an untagged camera is never the main one";
+  EXPECT_EQ(Camera::AllCameras(), std::vector<Camera*>{ui});
+  go->SetActive(true);
+  EXPECT_EQ(Camera::Main(), cam);
+  EXPECT_EQ(Camera::AllCameras(), (std::vector<Camera*>{cam, ui})) << "by increasing depth";
   Vector3 centre = cam->ScreenToWorldPoint({540, 960, 10});
   Vector3 expect = go->GetTransform()->Position() + go->GetTransform()->Forward() * 10;
   EXPECT_NEAR(Vector3::Distance(centre, expect), 0.0f, 1e-3f);
