@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/Desktop/CameraViewport.h"
 #include "app/Desktop/ShaderSources.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -128,12 +129,7 @@ void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera, 
 }
 
 void ScenePass::Draw(const engine::Camera& camera, const SceneSnapshot& scene, FrameStats& stats) {
-  const engine::Rect rect = camera.PixelRect();
-  const GLint vx = static_cast<GLint>(rect.x), vy = static_cast<GLint>(rect.y);
-  const GLsizei vw = std::max(1, static_cast<int>(rect.width)), vh = std::max(1, static_cast<int>(rect.height));
-  glViewport(vx, vy, vw, vh);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(vx, vy, vw, vh);
+  ApplyCameraViewport(camera);
 
   const engine::Matrix4x4 view = camera.WorldToCameraMatrix();
   const engine::Matrix4x4 viewProjection = camera.ProjectionMatrix() * view;

@@ -10,24 +10,9 @@
 namespace desktop {
 
 
-UiPass::~UiPass() {
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-}
-
 bool UiPass::Init() {
   if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, X)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, U)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, R)));
-  glBindVertexArray(0);
+  batch_.Init();
   textReady_ = text_.Init();
   return true;
 }
@@ -47,25 +32,6 @@ void UiPass::Collect(const engine::Canvas& canvas, std::vector<engine::UIDrawIte
   }
 }
 
-void UiPass::Add(GLuint texture, const Vertex* v, int count, FrameStats& stats) {
-  if (texture != batchTexture_) {
-    Flush(stats);
-    batchTexture_ = texture;
-  }
-  vertices_.insert(vertices_.end(), v, v + count);
-}
-
-void UiPass::Flush(FrameStats& stats) {
-  if (vertices_.empty()) return;
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  ++stats.DrawCalls;
-  stats.UiQuads += static_cast<int>(vertices_.size() / 6);
-  vertices_.clear();
-}
 
 void UiPass::Draw(const engine::Canvas& canvas, int screenWidth, int screenHeight, FrameStats& stats) {
   Collect(canvas, items_);
@@ -80,8 +46,7 @@ void UiPass::Draw(const engine::Canvas& canvas, int screenWidth, int screenHeigh
   glUniform2f(program_.Uniform("uScreenSize"), static_cast<float>(screenWidth), static_cast<float>(screenHeight));
   glUniform1i(program_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
-  batchTexture_ = 0;
+  batch_.Begin();
 
   for (const engine::UIDrawItem& item : items_) {
     const engine::Color c = item.Color;
@@ -91,7 +56,7 @@ void UiPass::Draw(const engine::Canvas& canvas, int screenWidth, int screenHeigh
       triangles_.clear();
       for (const auto& v : item.Triangles)
         triangles_.push_back({v.Position.x, v.Position.y, v.UV.x, v.UV.y, c.r, c.g, c.b, c.a});
-      Add(tex, triangles_.data(), static_cast<int>(triangles_.size()), stats);
+      batch_.Add(tex, triangles_.data(), static_cast<int>(triangles_.size()), stats);
       continue;
     }
     if (!textReady_) continue;
@@ -112,10 +77,10 @@ void UiPass::Draw(const engine::Canvas& canvas, int screenWidth, int screenHeigh
       const Vertex bl = at(g.X, g.Y, 0, 1), tl = at(g.X, g.Y + g.Height, 0, 0);
       const Vertex tr = at(g.X + g.Width, g.Y + g.Height, 1, 0), br = at(g.X + g.Width, g.Y, 1, 1);
       const Vertex quad[6] = {bl, tl, tr, bl, tr, br};
-      Add(g.Texture, quad, 6, stats);
+      batch_.Add(g.Texture, quad, 6, stats);
     }
   }
-  Flush(stats);
+  batch_.Flush(stats);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

@@ -6,6 +6,7 @@
 #include "app/Desktop/FrameStats.h"
 #include "app/Desktop/GpuTextureCache.h"
 #include "app/Desktop/ShaderProgram.h"
+#include "app/Desktop/TexturedBatch.h"
 #include "app/Desktop/TextRenderer.h"
 #include "engine/UI/UIDrawItem.h"
 
@@ -20,7 +21,6 @@ namespace desktop {
 class UiPass {
  public:
   explicit UiPass(GpuTextureCache& textures) : textures_(textures) {}
-  ~UiPass();
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
 
@@ -34,15 +34,12 @@ class UiPass {
   struct Vertex {
     float X, Y, U, V, R, G, B, A;
   };
-  void Add(GLuint texture, const Vertex* v, int count, FrameStats& stats);
-  void Flush(FrameStats& stats);
 
   GpuTextureCache& textures_;
   TextRenderer text_;
   ShaderProgram program_;
-  GLuint vao_ = 0, vbo_ = 0;
-  GLuint batchTexture_ = 0;
-  std::vector<Vertex> vertices_, triangles_;
+  TexturedBatch<Vertex, 2> batch_;
+  std::vector<Vertex> triangles_;
   std::vector<engine::UIDrawItem> items_;
   std::vector<TextRenderer::Glyphs> glyphs_;
   bool textReady_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "app/Desktop/CameraViewport.h"
 #include "app/Desktop/ShaderSources.h"
 #include "engine/Core/GameObject.h"
 #include "engine/UI/Canvas.h"
@@ -10,49 +11,15 @@
 
 namespace desktop {
 
-WorldUiPass::~WorldUiPass() {
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-}
-
 bool WorldUiPass::Init() {
   if (!program_.Build("world ui", shaders::kWorldUiVertex, shaders::kUiFragment)) return false;
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, X)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, U)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, R)));
-  glBindVertexArray(0);
+  batch_.Init();
   textReady_ = text_.Init();
   return true;
 }
 
 void WorldUiPass::Collect() { engine::UIDrawList::CollectWorld(canvases_); }
 
-void WorldUiPass::Add(GLuint texture, const Vertex* v, int count, FrameStats& stats) {
-  if (texture != batchTexture_) {
-    Flush(stats);
-    batchTexture_ = texture;
-  }
-  vertices_.insert(vertices_.end(), v, v + count);
-}
-
-void WorldUiPass::Flush(FrameStats& stats) {
-  if (vertices_.empty()) return;
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-  ++stats.DrawCalls;
-  stats.UiQuads += static_cast<int>(vertices_.size() / 6);
-  vertices_.clear();
-}
 
 void WorldUiPass::AddText(const engine::UIWorldCanvas& canvas, const engine::UIDrawItem& item, FrameStats& stats) {
   // Laid out in the plane like a screen label, then carried into the world with the panel.
@@ -73,7 +40,7 @@ void WorldUiPass::AddText(const engine::UIWorldCanvas& canvas, const engine::UID
     const Vertex bl = at(g.X, g.Y, 0, 1), tl = at(g.X, g.Y + g.Height, 0, 0);
     const Vertex tr = at(g.X + g.Width, g.Y + g.Height, 1, 0), br = at(g.X + g.Width, g.Y, 1, 1);
     const Vertex quad[6] = {bl, tl, tr, bl, tr, br};
-    Add(g.Texture, quad, 6, stats);
+    batch_.Add(g.Texture, quad, 6, stats);
   }
 }
 
@@ -95,12 +62,7 @@ void WorldUiPass::Draw(const engine::Camera& camera, FrameStats& stats) {
     return a.Depth > b.Depth;
   });
 
-  const engine::Rect rect = camera.PixelRect();
-  const GLint vx = static_cast<GLint>(rect.x), vy = static_cast<GLint>(rect.y);
-  const GLsizei vw = std::max(1, static_cast<int>(rect.width)), vh = std::max(1, static_cast<int>(rect.height));
-  glViewport(vx, vy, vw, vh);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(vx, vy, vw, vh);
+  ApplyCameraViewport(camera);
   const engine::Matrix4x4 viewProjection = camera.ProjectionMatrix() * view;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -113,8 +75,7 @@ void WorldUiPass::Draw(const engine::Camera& camera, FrameStats& stats) {
   glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
   glUniform1i(program_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
-  batchTexture_ = 0;
+  batch_.Begin();
 
   for (const Entry& e : seen) {
     for (const engine::UIDrawItem& item : e.Canvas->Items) {
@@ -127,10 +88,10 @@ void WorldUiPass::Draw(const engine::Camera& camera, FrameStats& stats) {
       scratch_.clear();
       for (const auto& v : item.Triangles)
         scratch_.push_back({v.World.x, v.World.y, v.World.z, v.UV.x, v.UV.y, c.r, c.g, c.b, c.a});
-      Add(tex, scratch_.data(), static_cast<int>(scratch_.size()), stats);
+      batch_.Add(tex, scratch_.data(), static_cast<int>(scratch_.size()), stats);
     }
   }
-  Flush(stats);
+  batch_.Flush(stats);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

@@ -6,6 +6,7 @@
 #include "app/Desktop/FrameStats.h"
 #include "app/Desktop/GpuTextureCache.h"
 #include "app/Desktop/ShaderProgram.h"
+#include "app/Desktop/TexturedBatch.h"
 #include "app/Desktop/TextRenderer.h"
 #include "engine/Render/Camera.h"
 #include "engine/UI/UIWorldCanvas.h"
@@ -20,7 +21,6 @@ namespace desktop {
 class WorldUiPass {
  public:
   explicit WorldUiPass(GpuTextureCache& textures) : textures_(textures) {}
-  ~WorldUiPass();
   WorldUiPass(const WorldUiPass&) = delete;
   WorldUiPass& operator=(const WorldUiPass&) = delete;
 
@@ -35,16 +35,13 @@ class WorldUiPass {
   struct Vertex {
     float X, Y, Z, U, V, R, G, B, A;
   };
-  void Add(GLuint texture, const Vertex* v, int count, FrameStats& stats);
-  void Flush(FrameStats& stats);
   void AddText(const engine::UIWorldCanvas& canvas, const engine::UIDrawItem& item, FrameStats& stats);
 
   GpuTextureCache& textures_;
   TextRenderer text_;
   ShaderProgram program_;
-  GLuint vao_ = 0, vbo_ = 0;
-  GLuint batchTexture_ = 0;
-  std::vector<Vertex> vertices_, scratch_;
+  TexturedBatch<Vertex, 3> batch_;
+  std::vector<Vertex> scratch_;
   std::vector<engine::UIWorldCanvas> canvases_;
   std::vector<const engine::UIWorldCanvas*> order_;
   std::vector<TextRenderer::Glyphs> glyphs_;
