@@ -59,14 +59,7 @@ class AudioSystem final : public EngineSystem {
   }
 };
 
-static void EnsureSystem() {
-  static AudioSystem system;
-  static bool added = false;
-  if (!added) {
-    Scene::AddSystem(&system);
-    added = true;
-  }
-}
+static void EnsureSystem() { Scene::UseSystem<AudioSystem>(SystemSlot::Audio); }
 
 void AudioSource::SetVolume(float v) {
   volume_ = std::clamp(v, 0.0f, 1.0f);

@@ -23,6 +23,17 @@ SceneState& State() {
 using detail::State;
 using detail::TimeData;
 
+// The engine's systems in slot order, then the outside ones. Walked by position, so a system
+// first used during a phase joins it if its slot comes later, else from the next phase on.
+template <class F>
+static void ForEachSystem(F&& f) {
+  auto& s = State();
+  for (size_t i = 0; i < s.Owned.size(); ++i)
+    if (EngineSystem* sys = s.Owned[i].get()) f(sys);
+  for (size_t i = 0; i < s.Outside.size(); ++i) f(s.Outside[i]);
+}
+
+
 void CoreInternals::RunCreation(Component* c) {
   Ref<Component> ref(c);
   if (!c->awoken_) {
@@ -72,8 +83,9 @@ void CoreInternals::DeactivateSubtree(GameObject* go) {
   std::vector<Ref<Component>> comps;
   for (GameObject* o : objs)
     for (auto& c : o->Components()) comps.emplace_back(c.get());
-  for (EngineSystem* sys : State().Systems)
+  ForEachSystem([&](EngineSystem* sys) {
     for (GameObject* o : objs) sys->ObjectDeactivated(o);
+  });
   for (auto& c : comps) {
     if (!c) continue;
     StopRoutinesOf(c.Get());
@@ -111,8 +123,9 @@ void CoreInternals::RemoveObject(GameObject* go) {
     // Leaving play: systems forget it, enabled components get OnDisable.
     std::vector<GameObject*> objs;
     CollectActiveObjects(go, objs);
-    for (EngineSystem* sys : State().Systems)
+    ForEachSystem([&](EngineSystem* sys) {
       for (GameObject* o : objs) sys->ObjectDeactivated(o);
+    });
     for (GameObject* o : objs)
       for (auto& c : o->Components())
         if (c->enableCalled_) {
@@ -301,25 +314,25 @@ void Scene::RunFrame(float unscaledDelta) {
     t.FixedTime += fixedDt;
     t.InFixedStep = true;
     CoreInternals::ForEachRunning([](Component* c) { c->FixedUpdate(); });
-    for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->FixedStep(static_cast<float>(fixedDt));
+    ForEachSystem([&](EngineSystem* sys) { sys->FixedStep(static_cast<float>(fixedDt)); });
     t.InFixedStep = false;
     s.FixedStepCount += 1;
     ResumeRoutines(true);
   }
 
-  // 3. Input. (Systems are walked by index: one may register another on first use.)
+  // 3. Input.
   Input::BeginFrame();
-  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->Input();
+  ForEachSystem([](EngineSystem* sys) { sys->Input(); });
 
   // 4. Update, routines, tweens.
-  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->PreUpdate(t.DeltaTime);
+  ForEachSystem([&](EngineSystem* sys) { sys->PreUpdate(t.DeltaTime); });
   CoreInternals::ForEachRunning([](Component* c) { c->Update(); });
   ResumeRoutines(false);
-  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->PostUpdate(t.DeltaTime);
+  ForEachSystem([&](EngineSystem* sys) { sys->PostUpdate(t.DeltaTime); });
 
   // 5. LateUpdate.
   CoreInternals::ForEachRunning([](Component* c) { c->LateUpdate(); });
-  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->PostLateUpdate(t.DeltaTime);
+  ForEachSystem([&](EngineSystem* sys) { sys->PostLateUpdate(t.DeltaTime); });
 
   // 6. Rendering.
   if (s.RenderHook) s.RenderHook();
@@ -351,21 +364,43 @@ void Scene::Reset() {
   s.BuildDepth = 0;
   s.FixedStepCount = 0;
   s.RenderHook = nullptr;
-  for (size_t i = 0; i < s.Systems.size(); ++i) s.Systems[i]->Reset();
+  ForEachSystem([](EngineSystem* sys) { sys->Reset(); });
   Time::Reset();
   Input::Reset();
   Layers::Reset();
   Application::Reset();
 }
 
+detail::SceneState::~SceneState() {
+  Outside.clear();
+  for (size_t i = Owned.size(); i-- > 0;) Owned[i].reset();
+}
+
+EngineSystem& Scene::UseSystem(SystemSlot slot, std::unique_ptr<EngineSystem> (*create)()) {
+  auto& s = State();
+  auto& owned = s.Owned[static_cast<size_t>(slot)];
+  if (!owned) owned = create();
+  return *owned;
+}
+
+EngineSystem* Scene::FindSystem(SystemSlot slot) { return State().Owned[static_cast<size_t>(slot)].get(); }
+
+void Scene::DestroySystems() {
+  auto& s = State();
+  for (size_t i = s.Owned.size(); i-- > 0;) {
+    std::unique_ptr<EngineSystem> gone = std::move(s.Owned[i]);
+    gone.reset();
+  }
+}
+
 void Scene::AddSystem(EngineSystem* system) {
-  auto& v = State().Systems;
-  if (std::find(v.begin(), v.end(), system) == v.end()) v.push_back(system);
+  auto& s = State();
+  if (std::find(s.Outside.begin(), s.Outside.end(), system) == s.Outside.end()) s.Outside.push_back(system);
 }
 
 void Scene::RemoveSystem(EngineSystem* system) {
-  auto& v = State().Systems;
-  v.erase(std::remove(v.begin(), v.end(), system), v.end());
+  auto& s = State();
+  s.Outside.erase(std::remove(s.Outside.begin(), s.Outside.end(), system), s.Outside.end());
 }
 
 void Scene::SetRenderHook(std::function<void()> hook) { State().RenderHook = std::move(hook); }

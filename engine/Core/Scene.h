@@ -1,15 +1,15 @@
 #pragma once
 // The scene: owner of every game object and the frame loop.
 //
-// A frame (RunFrame) goes:
+// A frame (RunFrame) goes (the engine's systems called in SystemSlot order in each phase):
 //   1. Start for every created component that has not started.
 //   2. Fixed steps while the accumulated scaled time >= FixedDeltaTime: every FixedUpdate,
 //      then each system's FixedStep (physics step and contact callbacks), then routines
 //      waiting for the fixed step.
-//   3. Input: each system's Input.
-//   4. Each system's PreUpdate; every Update; routines resumed; each system's PostUpdate
-//      (tweens).
-//   5. Every LateUpdate, then each system's PostLateUpdate.
+//   3. Input: each system's Input (UI pointer events).
+//   4. Each system's PreUpdate (resources, main-thread queue, analytics, ads); every Update;
+//      routines resumed; each system's PostUpdate (navigation, tweens, particles).
+//   5. Every LateUpdate, then each system's PostLateUpdate (2D physics, audio, UI layout).
 //   6. The render hook (reads the scene, never changes it).
 //   7. End of frame: timed destroys that are due are marked; marked objects and components
 //      are removed (OnDisable, OnDestroy, routines stopped, handles read as missing).
@@ -17,6 +17,7 @@
 // Structural changes made inside callbacks are legal. Components added while a pass runs
 // join the following frame's passes; creation itself (Awake, OnEnable) runs at once unless a
 // BuildScope is open.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,38 @@ class EngineSystem {
   virtual void Reset() {}
 };
 
+// The engine's own systems, in the one order in which the scene calls them within each phase
+// of the frame, creates them (on first use) and destroys them (in reverse). A system's place
+// never depends on which code touched it first, so one seed and one input give the same
+// frames.
+//
+//   slot             phase(s) it takes part in
+//   Physics          FixedStep (step, contact callbacks)
+//   Navigation       PostUpdate (crowd, agents' transforms)
+//   Physics2D        PostLateUpdate (UI area contacts)
+//   Tween            PostUpdate
+//   Particles        PostUpdate
+//   Audio            PostLateUpdate (sources handed to the backend)
+//   UIInput          Input (pointer events), PostLateUpdate (layout, button looks)
+//   Resources        PreUpdate (asynchronous loads completed)
+//   MainThreadQueue  PreUpdate (work handed over from other threads)
+//   Analytics        PreUpdate (dependency check continuations)
+//   Ads              PreUpdate (ad SDK events)
+enum class SystemSlot : int {
+  Physics,
+  Navigation,
+  Physics2D,
+  Tween,
+  Particles,
+  Audio,
+  UIInput,
+  Resources,
+  MainThreadQueue,
+  Analytics,
+  Ads,
+  Count
+};
+
 void Destroy(GameObject* go, float delaySeconds = 0.0f);
 void Destroy(Component* c, float delaySeconds = 0.0f);
 
@@ -56,7 +89,21 @@ class Scene {
   // Removes every object and routine and resets time, systems and layers to a fresh start.
   static void Reset();
 
-  // Systems stay registered across Reset; the order of registration is the call order.
+  // The engine system in `slot`, made by `create` on first use and owned by the scene.
+  static EngineSystem& UseSystem(SystemSlot slot, std::unique_ptr<EngineSystem> (*create)());
+  // The same for a system type that the scene may construct itself.
+  template <class T>
+  static T& UseSystem(SystemSlot slot) {
+    return static_cast<T&>(UseSystem(slot, [] { return std::unique_ptr<EngineSystem>(new T()); }));
+  }
+  // The engine system in `slot`, or null before its first use and after DestroySystems.
+  static EngineSystem* FindSystem(SystemSlot slot);
+  // Destroys every engine system, last slot first (at exit, and in tests that want to start
+  // from none). Call it with no objects left in the scene.
+  static void DestroySystems();
+
+  // Systems from outside the engine (a host, a benchmark): called after the engine's own, in
+  // the order they were added; they stay across Reset and are owned by the caller.
   static void AddSystem(EngineSystem* system);
   static void RemoveSystem(EngineSystem* system);
   static void SetRenderHook(std::function<void()> hook);

@@ -53,7 +53,13 @@ struct SceneState {
   std::vector<Ref<GameObject>> DestroyQueue;
   std::vector<Ref<Component>> ComponentDestroyQueue;
   std::vector<TimedDestroy> TimedDestroys;
-  std::vector<EngineSystem*> Systems;
+  // The engine's systems by slot (their call order), then the outside ones.
+  std::array<std::unique_ptr<EngineSystem>, static_cast<size_t>(SystemSlot::Count)> Owned;
+  std::vector<EngineSystem*> Outside;
+  SceneState() = default;
+  SceneState(const SceneState&) = delete;
+  SceneState& operator=(const SceneState&) = delete;
+  ~SceneState();
   std::function<void()> RenderHook;
   int64_t FixedStepCount = 0;
 };

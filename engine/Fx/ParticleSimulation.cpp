@@ -7,23 +7,14 @@
 
 namespace engine {
 
-namespace {
-bool g_simulationAlive = false;
-}  // namespace
-
 ParticleSimulation& ParticleSimulation::Instance() {
-  static ParticleSimulation* sim = [] {
-    static ParticleSimulation instance;
-    g_simulationAlive = true;
-    Scene::AddSystem(&instance);
-    return &instance;
-  }();
-  return *sim;
+  return static_cast<ParticleSimulation&>(Scene::UseSystem(
+      SystemSlot::Particles, [] { return std::unique_ptr<EngineSystem>(new ParticleSimulation()); }));
 }
 
-ParticleSimulation::~ParticleSimulation() { g_simulationAlive = false; }
+ParticleSimulation::~ParticleSimulation() = default;
 
-bool ParticleSimulation::Alive() { return g_simulationAlive; }
+bool ParticleSimulation::Alive() { return Scene::FindSystem(SystemSlot::Particles) != nullptr; }
 
 void ParticleSimulation::Add(ParticleSystem* system) {
   system->registryIndex_ = systems_.size();

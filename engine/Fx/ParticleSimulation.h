@@ -15,7 +15,7 @@ class ParticleSimulation final : public EngineSystem {
   static ParticleSimulation& Instance();
 
   ~ParticleSimulation() override;
-  // False once the simulation itself is gone (at exit), so late removals skip it.
+  // False before its first use and once it is gone (at exit), so late removals skip it.
   static bool Alive();
 
   void Add(ParticleSystem* system);

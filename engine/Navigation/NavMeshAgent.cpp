@@ -11,7 +11,7 @@ NavigationSystem::Impl& Nav() { return NavigationSystem::Instance().Internal(); 
 }  // namespace
 
 NavMeshAgent::~NavMeshAgent() {
-  if (entry_) Nav().RemoveAgent(this);
+  if (NavigationSystem* nav = NavigationSystem::IfCreated(); entry_ && nav) nav->Internal().RemoveAgent(this);
 }
 
 void NavMeshAgent::OnEnable() { Nav().AddAgent(this); }

@@ -21,8 +21,6 @@ using detail::AgentEntry;
 
 namespace {
 
-bool g_navAlive = false;
-
 // A destination that moved less than this since the last plan slides the path's end.
 constexpr float kReplanDistance = 1.0f;
 // Even a slowly moving destination is planned afresh this often.
@@ -73,16 +71,16 @@ void SetAvoidanceLevels(dtCrowd* crowd) {
 // NavigationSystem
 
 NavigationSystem& NavigationSystem::Instance() {
-  static NavigationSystem* sys = [] {
-    auto* s = new NavigationSystem();
-    Scene::AddSystem(s);
-    return s;
-  }();
-  return *sys;
+  return static_cast<NavigationSystem&>(Scene::UseSystem(
+      SystemSlot::Navigation, [] { return std::unique_ptr<EngineSystem>(new NavigationSystem()); }));
 }
 
-NavigationSystem::NavigationSystem() : impl_(std::make_unique<Impl>()) { g_navAlive = true; }
-NavigationSystem::~NavigationSystem() { g_navAlive = false; }
+NavigationSystem* NavigationSystem::IfCreated() {
+  return static_cast<NavigationSystem*>(Scene::FindSystem(SystemSlot::Navigation));
+}
+
+NavigationSystem::NavigationSystem() : impl_(std::make_unique<Impl>()) {}
+NavigationSystem::~NavigationSystem() = default;
 
 void NavigationSystem::PostUpdate(float dt) { impl_->Update(dt); }
 

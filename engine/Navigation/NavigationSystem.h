@@ -25,6 +25,8 @@ namespace engine {
 class NavigationSystem final : public EngineSystem {
  public:
   static NavigationSystem& Instance();
+  // The system when it exists (null before its first use and after the systems are gone).
+  static NavigationSystem* IfCreated();
   ~NavigationSystem() override;
 
   void PostUpdate(float dt) override;

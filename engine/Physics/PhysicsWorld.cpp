@@ -17,7 +17,6 @@ using detail::ContactEvent;
 
 namespace {
 
-bool g_worldAlive = false;
 
 btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
 Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -107,16 +106,14 @@ void SwapRemove(std::vector<std::unique_ptr<T>>& v, T* e) {
 // PhysicsWorld
 
 PhysicsWorld& PhysicsWorld::Instance() {
-  static PhysicsWorld* world = [] {
-    auto* w = new PhysicsWorld();
-    Scene::AddSystem(w);
-    return w;
-  }();
-  return *world;
+  return static_cast<PhysicsWorld&>(
+      Scene::UseSystem(SystemSlot::Physics, [] { return std::unique_ptr<EngineSystem>(new PhysicsWorld()); }));
 }
 
-PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) { g_worldAlive = true; }
-PhysicsWorld::~PhysicsWorld() { g_worldAlive = false; }
+PhysicsWorld* PhysicsWorld::IfCreated() { return static_cast<PhysicsWorld*>(Scene::FindSystem(SystemSlot::Physics)); }
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::FixedStep(float dt) { impl_->Step(dt); }
 
@@ -945,7 +942,7 @@ std::vector<Collider*> PhysicsWorld::Impl::OverlapSphere(Vector3 center, float r
 // Components
 
 Collider::~Collider() {
-  if (entry_ && g_worldAlive) PhysicsWorld::Instance().Internal().RemoveCollider(this);
+  if (PhysicsWorld* w = PhysicsWorld::IfCreated(); entry_ && w) w->Internal().RemoveCollider(this);
 }
 void Collider::OnEnable() { PhysicsWorld::Instance().Internal().AddCollider(this); }
 void Collider::OnDisable() { PhysicsWorld::Instance().Internal().RemoveCollider(this); }
@@ -958,7 +955,7 @@ Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 Rigidbody::~Rigidbody() {
-  if (entry_ && g_worldAlive) PhysicsWorld::Instance().Internal().RemoveBody(this);
+  if (PhysicsWorld* w = PhysicsWorld::IfCreated(); entry_ && w) w->Internal().RemoveBody(this);
 }
 void Rigidbody::OnEnable() { PhysicsWorld::Instance().Internal().AddBody(this); }
 void Rigidbody::OnDisable() { PhysicsWorld::Instance().Internal().RemoveBody(this); }

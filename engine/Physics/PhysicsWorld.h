@@ -45,6 +45,8 @@ struct PhysicsStats {
 class PhysicsWorld final : public EngineSystem {
  public:
   static PhysicsWorld& Instance();
+  // The world when it exists (null before its first use and after the systems are gone).
+  static PhysicsWorld* IfCreated();
   ~PhysicsWorld() override;
 
   void FixedStep(float dt) override;

@@ -64,14 +64,7 @@ class ResourceSystem final : public EngineSystem {
   void Reset() override { S().Pending.clear(); }
 };
 
-void EnsureSystem() {
-  static ResourceSystem system;
-  static bool added = false;
-  if (!added) {
-    Scene::AddSystem(&system);
-    added = true;
-  }
-}
+void EnsureSystem() { Scene::UseSystem<ResourceSystem>(SystemSlot::Resources); }
 
 }  // namespace
 

@@ -63,14 +63,7 @@ class AnalyticsSystem final : public EngineSystem {
   void Reset() override { State().JoinAll(); }
 };
 
-void EnsureSystem() {
-  static AnalyticsSystem* system = [] {
-    static AnalyticsSystem s;
-    Scene::AddSystem(&s);
-    return &s;
-  }();
-  (void)system;
-}
+void EnsureSystem() { Scene::UseSystem<AnalyticsSystem>(SystemSlot::Analytics); }
 
 void Append(const JsonText::Value& line) {
   std::ofstream out(AnalyticsService::EventsFilePath(), std::ios::app | std::ios::binary);

@@ -27,14 +27,7 @@ class QueueSystem final : public EngineSystem {
 
 }  // namespace
 
-void MainThreadQueue::EnsureRegistered() {
-  static QueueSystem* system = [] {
-    static QueueSystem s;
-    Scene::AddSystem(&s);
-    return &s;
-  }();
-  (void)system;
-}
+void MainThreadQueue::EnsureRegistered() { Scene::UseSystem<QueueSystem>(SystemSlot::MainThreadQueue); }
 
 void MainThreadQueue::Post(std::function<void()> work) {
   std::lock_guard lock(Queue().Mutex);

@@ -14,12 +14,8 @@ constexpr float kTimeSlack = 1e-5f;
 }  // namespace
 
 TweenSystem& TweenSystem::Instance() {
-  static TweenSystem* system = [] {
-    static TweenSystem instance;
-    Scene::AddSystem(&instance);
-    return &instance;
-  }();
-  return *system;
+  return static_cast<TweenSystem&>(
+      Scene::UseSystem(SystemSlot::Tween, [] { return std::unique_ptr<EngineSystem>(new TweenSystem()); }));
 }
 
 std::pair<uint32_t, uint64_t> TweenSystem::Add(std::unique_ptr<TweenTrack> track, float durationSeconds) {

@@ -35,10 +35,7 @@ State& S() {
   return s;
 }
 
-Physics2D& System() {
-  static Physics2D system;
-  return system;
-}
+void EnsureSystem() { Scene::UseSystem<Physics2D>(SystemSlot::Physics2D); }
 
 struct Box {
   float X0, Y0, X1, Y1;
@@ -179,11 +176,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const { return GetComponentInParent
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const { return ShapeContains(ComputeWorldShape(), worldPoint); }
 
 void Physics2D::Register(Collider2D* c) {
-  static bool added = false;
-  if (!added) {
-    added = true;
-    Scene::AddSystem(&System());
-  }
+  EnsureSystem();
   if (!Registered(c)) S().Colliders.push_back(c);
 }
 

@@ -38,10 +38,6 @@ InputState& S() {
   return s;
 }
 
-UIInput& System() {
-  static UIInput system;
-  return system;
-}
 
 void Enqueue(EventKind kind, int id, Vector2 pos) {
   UIInput::EnsureRunning();
@@ -228,12 +224,7 @@ const PointerEventData* UIInput::GetPointer(int pointerId) {
   return it == pointers.end() ? nullptr : &it->second;
 }
 
-void UIInput::EnsureRunning() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
-  Scene::AddSystem(&System());
-}
+void UIInput::EnsureRunning() { Scene::UseSystem<UIInput>(SystemSlot::UIInput); }
 
 void UIInput::Input() {
   LayoutCanvases();
