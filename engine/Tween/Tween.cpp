@@ -147,6 +147,8 @@ int Tween::KillTweensOf(const Object* target, bool complete) {
   return TweenSystem::Instance().KillTarget(target, complete);
 }
 
+int Tween::KillAllUnder(const Transform* root) { return TweenSystem::Instance().KillUnder(root); }
+
 int Tween::ActiveCount() { return TweenSystem::Instance().ActiveCount(); }
 
 TweenSystem::Record* Tween::Get() const { return id_ ? TweenSystem::Instance().Find(slot_, id_) : nullptr; }

@@ -85,6 +85,11 @@ class Tween {
   static void KillAll();
   // Kills the tweens whose target is `target`; returns how many.
   static int KillTweensOf(const Object* target, bool complete = false);
+  // A clear limited to one part of the scene: every running tween whose target (a
+  // transform, a component or a game object) lies under `root`, root included, stops where
+  // it stands and none completes; tweens of other objects, and of no object, run on.
+  // Returns how many were stopped.
+  static int KillAllUnder(const Transform* root);
   static int ActiveCount();
 
   Tween& SetEase(Ease ease);

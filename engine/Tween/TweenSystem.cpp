@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/Core/Component.h"
+#include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 
 namespace engine {
@@ -88,6 +90,34 @@ int TweenSystem::KillTarget(const Object* target, bool complete) {
     Record& r = records_[order_[i]];
     if (r.Active && r.Track->Target() == target) {
       Kill(r, complete);
+      ++killed;
+    }
+  }
+  return killed;
+}
+
+namespace {
+// The transform a tween's target object sits on: a transform itself, a component's or a
+// game object's; none for targets that are not scene objects.
+const Transform* PlaceOf(const Object* target) {
+  if (!target) return nullptr;
+  if (auto* t = dynamic_cast<const Transform*>(target)) return t;
+  if (auto* c = dynamic_cast<const Component*>(target)) return c->GetTransform();
+  if (auto* go = dynamic_cast<const GameObject*>(target)) return go->GetTransform();
+  return nullptr;
+}
+}  // namespace
+
+int TweenSystem::KillUnder(const Transform* root) {
+  if (!root) return 0;
+  int killed = 0;
+  for (uint32_t slot : order_) {
+    Record& r = records_[slot];
+    if (!r.Active) continue;
+    const Transform* at = PlaceOf(r.Track->Target());
+    if (at && at->IsChildOf(root)) {
+      r.Active = false;
+      r.Complete = nullptr;
       ++killed;
     }
   }

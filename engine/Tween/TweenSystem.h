@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
 #include "engine/Tween/Easing.h"
 #include "engine/Tween/TweenTrack.h"
 
@@ -51,6 +52,9 @@ class TweenSystem final : public EngineSystem {
   void Kill(Record& r, bool complete);
   void KillAll();
   int KillTarget(const Object* target, bool complete);
+  // Kills, without completing, every running tween whose target lies in the subtree of
+  // `root` (root included); returns how many.
+  int KillUnder(const Transform* root);
   int ActiveCount() const;
 
   void PostUpdate(float dt) override;

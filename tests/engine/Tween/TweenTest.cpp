@@ -183,6 +183,46 @@ TEST_F(TweenTest, KillTweensOfStopsOnlyThatTarget) {
   EXPECT_FLOAT_EQ(b->Position().x, 1.0f);
 }
 
+TEST_F(TweenTest, KillAllUnderStopsOnlyTheTweensOfThatPartOfTheScene) {
+  // A battle world (holder, stage, monster with a renderer) beside a pop-up that is
+  // opening: clearing the battle world must leave the pop-up's animation to finish.
+  Transform* world = MakeAt({0, 0, 0}, "World");
+  Transform* stage = MakeAt({0, 0, 0}, "Stage");
+  stage->SetParent(world);
+  Transform* monster = MakeAt({0, 0, 0}, "Monster");
+  monster->SetParent(stage);
+  auto* body = monster->GetGameObject()->AddComponent<MeshRenderer>(nullptr, std::make_shared<Material>());
+  Transform* popup = MakeAt({0, 0, 0}, "Popup");
+  auto looseMaterial = std::make_shared<Material>();
+  float linked = 0.0f;
+  int worldCallbacks = 0, otherCallbacks = 0;
+  auto inWorld = [&] { ++worldCallbacks; };
+  auto elsewhere = [&] { ++otherCallbacks; };
+
+  Tween::MoveX(world, 4.0f, 1.0f).OnComplete(inWorld);
+  Tween::MoveX(monster, 4.0f, 1.0f).OnComplete(inWorld);
+  Tween::Color(body, Color::Red(), 1.0f).OnComplete(inWorld);
+  Tween::To([&] { return linked; }, [&](float v) { linked = v; }, 1.0f, 1.0f)
+      .SetTarget(stage->GetGameObject())
+      .OnComplete(inWorld);
+  Tween::Scale(popup, 1.2f, 1.0f).OnComplete(elsewhere);
+  Tween::Color(looseMaterial, Color::Red(), 1.0f).OnComplete(elsewhere);
+  RunFor(0.25f);
+  const float monsterX = monster->Position().x, linkedAt = linked;
+  const Color bodyAt = body->GetMaterial()->MainColor;
+
+  EXPECT_EQ(Tween::KillAllUnder(world), 4);
+  RunFor(1.0f);
+  EXPECT_EQ(worldCallbacks, 0);
+  EXPECT_EQ(monster->Position().x, monsterX);
+  EXPECT_EQ(linked, linkedAt);
+  EXPECT_EQ(body->GetMaterial()->MainColor, bodyAt);
+  EXPECT_EQ(otherCallbacks, 2);
+  EXPECT_FLOAT_EQ(popup->LocalScale().x, 1.2f);
+  EXPECT_EQ(looseMaterial->MainColor, Color::Red());
+  EXPECT_EQ(Tween::KillAllUnder(nullptr), 0);
+}
+
 TEST_F(TweenTest, TweenOfARemovedTargetEndsSilently) {
   struct Row {
     const char* name;
