@@ -4,6 +4,7 @@
 #include "content/Art/UiKit.h"
 #include "content/BagWindow.h"
 #include "content/Hud.h"
+#include "content/Popups/Popups.h"
 #include "content/Robot.h"
 #include "content/StageTemplate.h"
 #include "engine/Audio/AudioSource.h"
@@ -29,8 +30,6 @@
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
 #include "game/Manager/GoogleManager/GoogleManager.h"
-#include "game/Manager/TipManager/Tip/LoadTip.h"
-#include "game/Manager/TipManager/TipManager.h"
 #include "game/View/Bag/BagScene.h"
 #include "game/View/UIView/AchievView.h"
 #include "game/View/UIView/GameOver/GameOverView.h"
@@ -71,25 +70,6 @@ TView* Screen(const char* name, Transform* canvas, bool shown) {
   controller->m_View = view;
   screen->SetActive(shown);
   return view;
-}
-
-// The loading cover: a dark screen over everything with a bar that fills as the stage loads.
-game::LoadTip* BuildLoadingCover(Transform* tips) {
-  Image* cover = UiKit::Picture("LoadTip", tips, UiKit::kStretch, Color::Rgb255(18, 22, 34));
-  auto* loadTip = cover->GetGameObject()->AddComponent<game::LoadTip>();
-  loadTip->BGBtn = cover->GetGameObject()->AddComponent<Button>();
-  Transform* c = cover->GetTransform();
-  UiKit::Label("Title", c, {.AnchoredPosition = {0, 260}, .SizeDelta = {1040, 200}}, "ROBOT ARENA", 116,
-               Color::Rgb255(255, 214, 64));
-  UiKit::Label("Loading", c, {.AnchoredPosition = {0, -90}, .SizeDelta = {700, 90}}, "LOADING", 56, Color::White());
-  Image* frame = UiKit::Panel("LoadFrame", c, {.AnchoredPosition = {0, -200}, .SizeDelta = {760, 64}},
-                              Color::Rgb255(50, 56, 74), 32);
-  Image* fill =
-      UiKit::Panel("LoadImage", frame->GetTransform(), {.SizeDelta = {736, 40}}, Color::Rgb255(84, 214, 92), 20);
-  fill->Type = ImageType::Filled;
-  fill->FillMethod = ImageFillMethod::Horizontal;
-  loadTip->LoadImage = fill;
-  return loadTip;
 }
 
 // The bag scene below the arena: a round stage the robot stands on while the bag is open.
@@ -173,9 +153,7 @@ void BuildMainScene() {
   Screen<game::RuleController, game::RuleView>("RuleView", c, false);
   Screen<game::SecondGameController, game::SecondGameView>("SecondGameView", c, false);
 
-  GameObject* tips = UiKit::Element("TipManager", c, UiKit::kStretch);
-  auto* tipManager = tips->AddComponent<game::TipManager>();
-  tipManager->LoadTip = BuildLoadingCover(tips->GetTransform());
+  BuildPopups(c);
   SetLayerInTree(canvasObject, Layers::NameToLayer("UI"));
 
   GameObject* audio = GameObject::Create("AudioManager");
