@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   std::optional<uint32_t> seed;
   cli.add_flag("--headless", headless, "Run without a window or sound, on a virtual clock");
   cli.add_option("--frames", frames, "Stop after N frames");
-  cli.add_option("--data-dir", dataDir, "Folder of the save file (default: the user's data folder)");
+  cli.add_option("--data-dir", dataDir, "Folder of the save file (default: the user's data folder)")
+      ->check([](const std::string& dir) { return dir.empty() ? std::string("the data folder must be named") : std::string(); });
   cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
   cli.add_option("--seed", seed, "Seed of the game's random numbers");
   CLI11_PARSE(cli, argc, argv);

@@ -5,10 +5,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -31,42 +33,105 @@ bool FileAccess::ReadAllText(const std::string& path, std::string& text) {
   return true;
 }
 
-bool FileAccess::WriteAllTextAtomic(const std::string& path, std::string_view text, std::string& error) {
-  // The temporary file lives in the same folder so the rename never crosses file systems.
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = "cannot create " + tmp + ": " + std::strerror(errno);
-    return false;
-  }
+namespace {
+
+// Writes all of `text` to an open file and flushes it to the disk; closes the file.
+bool WriteAndClose(int fd, const std::string& name, std::string_view text, std::string& error) {
   const char* p = text.data();
   size_t left = text.size();
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = "cannot write " + tmp + ": " + std::strerror(errno);
+      error = "cannot write " + name + ": " + std::strerror(errno);
       ::close(fd);
-      ::unlink(tmp.c_str());
       return false;
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
   if (::fsync(fd) != 0) {
-    error = "cannot flush " + tmp + ": " + std::strerror(errno);
+    error = "cannot flush " + name + ": " + std::strerror(errno);
     ::close(fd);
-    ::unlink(tmp.c_str());
     return false;
   }
   if (::close(fd) != 0) {
-    error = "cannot close " + tmp + ": " + std::strerror(errno);
+    error = "cannot close " + name + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// A new file only: never an existing one, never through a link.
+int OpenNew(const std::string& name) {
+  return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+std::string RandomSuffix() {
+  // Not the game's random numbers: a temporary name must not shift their sequence.
+  static std::random_device device;
+  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string suffix;
+  for (int i = 0; i < 8; ++i) suffix += digits[device() % 36];
+  return suffix;
+}
+
+}  // namespace
+
+FileAccess::Kind FileAccess::KindOf(const std::string& path) {
+  struct stat own {};
+  if (::lstat(path.c_str(), &own) != 0) return Kind::Missing;
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0) return Kind::Special;  // a link that leads nowhere
+  return S_ISREG(target.st_mode) ? Kind::Regular : Kind::Special;
+}
+
+std::string FileAccess::DescribeSpecial(const std::string& path) {
+  struct stat own {};
+  if (::lstat(path.c_str(), &own) != 0) return "nothing";
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0) return "a link that leads nowhere";
+  if (S_ISREG(target.st_mode)) return "a file";
+  if (S_ISDIR(target.st_mode)) return "a folder";
+  if (S_ISFIFO(target.st_mode)) return "a FIFO";
+  if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode)) return "a device";
+  if (S_ISSOCK(target.st_mode)) return "a socket";
+  return "not a plain file";
+}
+
+bool FileAccess::WriteAllTextAtomic(const std::string& path, std::string_view text, std::string& error) {
+  // The temporary file lives in the same folder so the rename never crosses file systems.
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    tmp = path + ".tmp-" + RandomSuffix();
+    fd = OpenNew(tmp);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    error = "cannot create " + tmp + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!WriteAndClose(fd, tmp, text, error)) {
     ::unlink(tmp.c_str());
     return false;
   }
   if (std::rename(tmp.c_str(), path.c_str()) != 0) {
     error = "cannot rename " + tmp + " to " + path + ": " + std::strerror(errno);
     ::unlink(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool FileAccess::WriteNewFile(const std::string& path, std::string_view text, std::string& error) {
+  int fd = OpenNew(path);
+  if (fd < 0) {
+    error = "cannot create " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!WriteAndClose(fd, path, text, error)) {
+    ::unlink(path.c_str());
     return false;
   }
   return true;

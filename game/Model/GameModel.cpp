@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "engine/Core/Log.h"
 #include "game/GameManager.h"
+#include "game/Model/ConfigCheck.h"
 #include "game/Model/SaveData/SaveData.h"
 
 namespace game {
@@ -47,6 +49,8 @@ class RowReader {
     auto res = std::from_chars(s.data(), s.data() + s.size(), value);
     if (s.empty() || res.ec != std::errc() || res.ptr != s.data() + s.size())
       Fail(col, "\"" + *cell + "\" is not a decimal number");
+    else if (!std::isfinite(value))
+      Fail(col, "\"" + *cell + "\" is not a finite number");
     return value;
   }
   std::string Text(size_t col) {
@@ -115,6 +119,7 @@ void GameModel::Init() {
                        [this](const CSVRows& rows) { GetDifficultyLevelConfig(rows); });
   CSVToolkit::LoadFile("Config/AdConfig", [this](const CSVRows& rows) { GetADModIDConfig(rows); });
   CSVToolkit::LoadFile("Config/ClockInConfig", [this](const CSVRows& rows) { GetClockInConfig(rows); });
+  CheckConfigReferences(*this);
   IsLogDestoryNum = false;
   IsInitFireBase = false;
   RewardedADIsLoad = true;

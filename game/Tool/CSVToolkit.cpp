@@ -30,13 +30,15 @@ constexpr size_t kHeaderLines = 3;
 void CSVToolkit::LoadFile(const std::string& path, const std::function<void(const CSVRows&)>& callback) {
   auto text = Resources::Load<TextAsset>(path);
   if (!text) {
-    Log::Error("Text file not found.");
+    Log::Error("Text file not found. (" + path + ")");
     return;
   }
   std::vector<std::string> lines = Cut(text->Text, '\n');
   CSVRows rows;
   // The last piece is whatever follows the final line feed.
   for (size_t i = kHeaderLines; i + 1 < lines.size(); ++i) rows.push_back(Cut(lines[i], ','));
+  if (rows.empty())
+    Log::Error(path + " has no data rows: rows start on line 4 after three header lines, and each ends with a line feed");
   if (callback) callback(rows);
 }
 

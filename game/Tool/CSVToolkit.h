@@ -15,7 +15,8 @@ using CSVRows = std::vector<std::vector<std::string>>;
 class CSVToolkit {
  public:
   // Calls `callback` once with the rows before returning; when the resource is missing
-  // logs "Text file not found." and calls nothing.
+  // logs "Text file not found." with the path and calls nothing. A text without a data row
+  // is logged too, and the callback still gets the empty list.
   static void LoadFile(const std::string& path, const std::function<void(const CSVRows&)>& callback);
 };
 

@@ -60,7 +60,24 @@ TEST_F(CSVToolkitTest, MissingResourceLogsAndNeverCallsBack) {
   CSVToolkit::LoadFile("Config/NoSuchTable", [&](const CSVRows&) { called = true; });
   EXPECT_FALSE(called);
   ASSERT_EQ(log.Count("Text file not found."), 1);
-  EXPECT_FALSE(log.Contains("NoSuchTable"));
+  EXPECT_TRUE(log.Contains("Config/NoSuchTable")) << "the line names the table";
+}
+
+TEST_F(CSVToolkitTest, ATextWithoutDataRowsIsLoggedByNameAndStillCallsBack) {
+  const char* const texts[] = {"", "h1\nh2\nh3\n", "h1\nh2\nh3\n1,a", "h1\nh2\n"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    RegisterText("Config/Thin", text);
+    LogCapture log;
+    bool called = false;
+    CSVToolkit::LoadFile("Config/Thin", [&](const CSVRows& rows) { called = rows.empty(); });
+    EXPECT_TRUE(called);
+    EXPECT_EQ(log.Count("Config/Thin has no data rows"), 1);
+  }
+  RegisterText("Config/Fine", "h1\nh2\nh3\n1,a\n");
+  LogCapture log;
+  CSVToolkit::LoadFile("Config/Fine", nullptr);
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(CSVToolkitTest, NoCallbackDropsTheRows) {

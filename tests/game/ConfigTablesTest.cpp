@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/Core/Log.h"
 #include "engine/Resources/Resources.h"
+#include "game/Model/ConfigCheck.h"
 #include "game/Model/GameModel.h"
 #include "tests/game/GameTestFixture.h"
 
@@ -81,6 +83,10 @@ TEST_F(ConfigTablesTest, MalformedRowsAreLoggedWithTheirPlaceAndSkipped) {
       {"non-numeric cell", {"1102", "X", "1", "1", "ten", "0", "1", "1", "0", "1"}, "column 5"},
       {"missing cell", {"1103", "X", "1"}, "the cell is missing"},
       {"fractional id", {"1104.5", "X", "1", "1", "1", "0", "1", "1", "0", "1"}, "column 1"},
+      {"nan decimal", {"1105", "X", "1", "1", "1", "0", "nan", "1", "0", "1"}, "column 7"},
+      {"infinite decimal", {"1106", "X", "1", "1", "1", "0", "1", "inf", "0", "1"}, "column 8"},
+      {"negative infinity", {"1107", "X", "1", "1", "1", "0", "-infinity", "1", "0", "1"}, "column 7"},
+      {"decimal beyond a float", {"1108", "X", "1", "1", "1", "0", "1e39", "1", "0", "1"}, "column 7"},
   };
   for (const Row& r : rows) {
     LogCapture log;
@@ -113,6 +119,7 @@ TEST_F(ConfigTablesTest, AMissingTableIsLoggedOnceAndTheNextStillLoads) {
   LogCapture log;
   GameModel* model = GameModel::Instance();
   EXPECT_EQ(log.Count("Text file not found."), 1);
+  EXPECT_TRUE(log.Contains("Config/AdConfig")) << "the line names the table";
   EXPECT_TRUE(model->ADModIDConfigDic.empty());
   EXPECT_EQ(model->ClockInConfigDic.size(), 7u);
 }
@@ -160,6 +167,109 @@ TEST_F(ConfigTablesTest, TheShippedTablesWithCRLFLineEndsLoadTheSameNumbers) {
   for (const auto& [day, row] : lf.ClockInConfigDic) EXPECT_EQ(dos.ClockInConfigDic.At(day)->AdRewardNum, row->AdRewardNum);
   ASSERT_EQ(dos.ADModIDConfigDic.size(), lf.ADModIDConfigDic.size());
   for (const auto& [id, text] : lf.ADModIDConfigDic) EXPECT_EQ(dos.ADModIDConfigDic.At(id), text + "\r") << id;
+}
+
+// Small consistent tables; each case breaks one reference between them.
+class TableReferencesTest : public GameTest {
+ protected:
+  void Consistent(GameModel& m) {
+    m.GetEquipConfig({{"1101", "A", "1", "1", "1", "0", "1", "1", "1102", "1"},
+                      {"1102", "B", "1", "2", "1", "0", "1", "1", "0", "2"}});
+    m.GetMonsterConfig({{"1", "M", "1", "1", "30", "4", "5", "1", "0", "2", "10", "0", "1", "1"},
+                        {"6", "E", "1", "1", "90", "4", "5", "1", "0", "2", "10", "0", "1", "6"}});
+    m.GetRewardBoxConfig({{"1", "500", "1101|1102"}});
+    m.GetDifficultyLevelConfig({{"1", "1", "1", "10", "2", "1", "8", "1", "6", "0", "0", "0"},
+                                {"2", "2", "2", "20", "2", "1|6", "8", "0", "0", "0", "0", "0"}});
+    m.GetClockInConfig({{"1", "1", "1101", "0", "2", "0", "100"}, {"2", "2", "77", "50", "1", "1102", "0"}});
+  }
+};
+
+TEST_F(TableReferencesTest, EveryDanglingIdIsOneLineNamingBothTablesAndTheRows) {
+  struct Case {
+    const char* Name;
+    std::function<void(GameModel&)> Break;
+    std::vector<std::string> Said;  // fragments of the one line logged
+  };
+  const Case cases[] = {
+      {"merge result",
+       [](GameModel& m) { (*m.EquipConfigDic.Find(1102))->FusionID = 1999; },
+       {"Config/EquipConfig: merge result 1999", "equipment 1102", "not in Config/EquipConfig"}},
+      {"reward box item",
+       [](GameModel& m) { (*m.RewardBoxConfigDic.Find(1))->EquipIDList.push_back(4242); },
+       {"Config/RewardBoxConfig: equipment 4242", "box 1", "not in Config/EquipConfig"}},
+      {"free check-in item",
+       [](GameModel& m) { (*m.ClockInConfigDic.Find(1))->RewardID = 5; },
+       {"Config/ClockInConfig: equipment 5 named by RewardID of day 1"}},
+      {"ad check-in item",
+       [](GameModel& m) { (*m.ClockInConfigDic.Find(2))->AdRewardID = 6; },
+       {"Config/ClockInConfig: equipment 6 named by AdRewardID of day 2"}},
+      {"spawned monster, named by two levels",
+       [](GameModel& m) {
+         m.DifficultyLevelConfigDic.At(1).At(1)->EnemyIDList.push_back(99);
+         m.DifficultyLevelConfigDic.At(2).At(2)->EnemyIDList.push_back(99);
+       },
+       {"Config/DifficultyLevelConfig: monster 99 named by EnemyIDList of scene 1 level 1, scene 2 level 2",
+        "not in Config/MonsterConfig"}},
+      {"elite monster",
+       [](GameModel& m) { m.DifficultyLevelConfigDic.At(1).At(1)->EliteEnemyID = 7; },
+       {"monster 7 named by EliteEnemyID of scene 1 level 1"}},
+      {"scene that is not one",
+       [](GameModel& m) {
+         m.GetDifficultyLevelConfig({{"3", "3", "3", "30", "2", "1", "8", "0", "0", "0", "0", "0"}});
+       },
+       {"Config/DifficultyLevelConfig: scene 3 of levels 3 is not a scene"}},
+      {"scene without levels",
+       [](GameModel& m) {
+         GameModel day;
+         day.GetDifficultyLevelConfig({{"1", "1", "1", "10", "2", "1", "8", "1", "6", "0", "0", "0"}});
+         m.DifficultyLevelConfigDic = day.DifficultyLevelConfigDic;
+       },
+       {"scene 2 (night) has no levels"}},
+      {"the item a new game gives",
+       [](GameModel& m) {
+         GameModel other;
+         other.GetEquipConfig({{"1102", "B", "1", "2", "1", "0", "1", "1", "0", "2"}});
+         m.EquipConfigDic = other.EquipConfigDic;
+         m.RewardBoxConfigDic = {};
+         m.ClockInConfigDic = {};
+       },
+       {"equipment 1101", "is missing"}},
+  };
+  {
+    GameModel fine;
+    Consistent(fine);
+    LogCapture log;
+    EXPECT_EQ(game::CheckConfigReferences(fine), 0);
+    EXPECT_TRUE(log.Lines().empty());
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    GameModel m;
+    Consistent(m);
+    c.Break(m);
+    LogCapture log;
+    EXPECT_EQ(game::CheckConfigReferences(m), 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].Level, LogLevel::Error);
+    for (const auto& said : c.Said) EXPECT_NE(log.Lines()[0].Text.find(said), std::string::npos) << log.Lines()[0].Text;
+  }
+}
+
+TEST_F(TableReferencesTest, IdsThatAreNeverReadAreNotChecked) {
+  GameModel m;
+  Consistent(m);
+  // A gold reward's item cell and the elite id of a level without elites are not used.
+  (*m.ClockInConfigDic.Find(2))->RewardID = 12345;
+  m.DifficultyLevelConfigDic.At(2).At(2)->EliteEnemyID = 12345;
+  LogCapture log;
+  EXPECT_EQ(game::CheckConfigReferences(m), 0);
+}
+
+TEST_F(TableReferencesTest, TheShippedTablesPointOnlyAtRowsThatExist) {
+  LogCapture log;
+  GameModel* model = GameModel::Instance();
+  EXPECT_EQ(game::CheckConfigReferences(*model), 0);
+  EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].Text;
 }
 
 TEST_F(ConfigTablesTest, InitialisationSetsTheFlags) {

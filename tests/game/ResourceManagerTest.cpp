@@ -34,11 +34,13 @@ TEST_F(ResourceManagerTest, AFoundResourceIsLoadedOnceAndKept) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(ResourceManagerTest, AMissingResourceIsLoggedOnEveryCallAndNotCached) {
+TEST_F(ResourceManagerTest, AMissingResourceIsLoggedOncePerPathAndNotCached) {
   LogCapture log;
-  EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/99"), nullptr);
-  EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/99"), nullptr);
-  EXPECT_EQ(log.Count("资源加载失败: Texture/Weapon/99"), 2);
+  // A save listing many items with one missing icon asks for it again and again.
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/99"), nullptr);
+  EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/98"), nullptr);
+  EXPECT_EQ(log.Count("资源加载失败: Texture/Weapon/99"), 1);
+  EXPECT_EQ(log.Count("资源加载失败: Texture/Weapon/98"), 1);
   EXPECT_FALSE(ResourceManager::IsCached("Texture/Weapon/99"));
   auto late = std::make_shared<Sprite>();
   Resources::Register<Sprite>("Texture/Weapon/99", late);

@@ -4,6 +4,7 @@
 
 #include "engine/Core/Log.h"
 #include "game/Model/SaveData/SaveData.h"
+#include "tests/engine/Services/WriteFailure.h"
 #include "tests/game/WorldFixture.h"
 
 namespace gametest {
@@ -142,9 +143,11 @@ TEST_F(SaveFileTest, AFailedSaveLogsThePathAndLeavesTheFileAndTheModel) {
   BuildWorld();
   const std::string before = ReadFile(SavePath());
   Model->Money = 4242;
-  std::filesystem::create_directory(SavePath() + ".tmp");
   LogCapture log;
-  Manager->SaveGame();
+  {
+    enginetest::FileGrowthLimit full;
+    Manager->SaveGame();
+  }
   EXPECT_EQ(ReadFile(SavePath()), before);
   EXPECT_EQ(Model->Money, 4242);
   ASSERT_EQ(log.Lines().size(), 1u);

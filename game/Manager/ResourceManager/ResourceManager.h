@@ -4,6 +4,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Routine.h"
@@ -12,7 +13,8 @@
 namespace game {
 
 // Loads a resource by path once and keeps it for the life of the process. Only found
-// resources are cached, so a missing one is tried (and logged) again on every call.
+// resources are cached, so a missing one is tried again on every call; it is logged on the
+// first miss only, however many items name it.
 class ResourceManager {
  public:
   // The cached object when it is a T, else null (the entry stays as it is). A path seen
@@ -25,7 +27,7 @@ class ResourceManager {
     auto asset = engine::Resources::Load<T>(path);
     if (asset)
       cache.emplace(path, Entry{typeid(T), asset});
-    else
+    else if (Missing().insert(path).second)
       engine::Log::Error("资源加载失败: " + path);
     return asset;
   }
@@ -44,7 +46,10 @@ class ResourceManager {
 
   static bool IsCached(const std::string& path) { return Cache().count(path) > 0; }
   // Empties the cache (tests start afresh; the game never evicts).
-  static void ClearCache() { Cache().clear(); }
+  static void ClearCache() {
+    Cache().clear();
+    Missing().clear();
+  }
 
  private:
   struct Entry {
@@ -54,6 +59,11 @@ class ResourceManager {
   static std::unordered_map<std::string, Entry>& Cache() {
     static std::unordered_map<std::string, Entry> _cache;
     return _cache;
+  }
+  // Paths already logged as missing.
+  static std::unordered_set<std::string>& Missing() {
+    static std::unordered_set<std::string> missing;
+    return missing;
   }
 };
 

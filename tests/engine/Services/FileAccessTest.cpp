@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "engine/Services/FileAccess.h"
+#include "tests/engine/Services/WriteFailure.h"
 
 using engine::FileAccess;
 
@@ -16,7 +24,19 @@ class FileAccessTest : public ::testing::Test {
     Dir = mkdtemp(pattern);
   }
   void TearDown() override { std::filesystem::remove_all(Dir); }
-  std::string Path(const char* name) const { return FileAccess::Combine(Dir, name); }
+  std::string Path(const std::string& name) const { return FileAccess::Combine(Dir, name); }
+  std::string Read(const std::string& name) const {
+    std::string text;
+    FileAccess::ReadAllText(Path(name), text);
+    return text;
+  }
+  // Names in the folder.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(Dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   std::string Dir;
 };
 
@@ -24,22 +44,89 @@ TEST_F(FileAccessTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
   std::string error;
   ASSERT_TRUE(FileAccess::WriteAllTextAtomic(Path("save.json"), "a long first content", error)) << error;
   ASSERT_TRUE(FileAccess::WriteAllTextAtomic(Path("save.json"), "short", error)) << error;
-  std::string text;
-  ASSERT_TRUE(FileAccess::ReadAllText(Path("save.json"), text));
-  EXPECT_EQ(text, "short");
-  EXPECT_FALSE(FileAccess::Exists(Path("save.json.tmp")));
+  EXPECT_EQ(Read("save.json"), "short");
+  EXPECT_EQ(Names(), std::vector<std::string>{"save.json"});
 }
 
 TEST_F(FileAccessTest, FailedWriteKeepsTheOldFileAndNamesThePath) {
   std::string error;
   ASSERT_TRUE(FileAccess::WriteAllTextAtomic(Path("save.json"), "old", error));
-  // A folder where the temporary file would go makes the write fail before the rename.
-  std::filesystem::create_directory(Path("save.json.tmp"));
-  EXPECT_FALSE(FileAccess::WriteAllTextAtomic(Path("save.json"), "new", error));
+  {
+    // The new content does not fit: the write fails before the rename.
+    enginetest::FileGrowthLimit full;
+    EXPECT_FALSE(FileAccess::WriteAllTextAtomic(Path("save.json"), "a new and longer content", error));
+  }
   EXPECT_NE(error.find(Path("save.json.tmp")), std::string::npos) << error;
-  std::string text;
-  FileAccess::ReadAllText(Path("save.json"), text);
-  EXPECT_EQ(text, "old");
+  EXPECT_EQ(Read("save.json"), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"save.json"}) << "the temporary file is removed";
+}
+
+// Whatever is planted where a fixed temporary name would be, a save writes only its own
+// fresh file and the save itself.
+TEST_F(FileAccessTest, PlantedTemporaryNamesAreNeverWrittenThrough) {
+  struct Plant {
+    const char* Name;
+    std::function<void(const std::string& at)> Make;
+  };
+  const Plant plants[] = {
+      {"link to a file", [&](const std::string& at) { std::filesystem::create_symlink(Path("victim"), at); }},
+      {"dangling link", [&](const std::string& at) { std::filesystem::create_symlink(Path("nowhere"), at); }},
+      {"folder", [&](const std::string& at) { std::filesystem::create_directory(at); }},
+      {"file", [&](const std::string& at) { std::ofstream(at) << "someone else's"; }},
+  };
+  for (const Plant& p : plants) {
+    SCOPED_TRACE(p.Name);
+    std::filesystem::remove_all(Dir);
+    std::filesystem::create_directories(Dir);
+    std::ofstream(Path("victim")) << "precious";
+    p.Make(Path("save.json.tmp"));
+    std::string error;
+    ASSERT_TRUE(FileAccess::WriteAllTextAtomic(Path("save.json"), "saved", error)) << error;
+    EXPECT_EQ(Read("save.json"), "saved");
+    EXPECT_EQ(Read("victim"), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(Path("save.json")));
+  }
+}
+
+TEST_F(FileAccessTest, ANewFileIsNeverMadeOverOrThroughWhatIsThere) {
+  std::ofstream(Path("victim")) << "precious";
+  std::filesystem::create_symlink(Path("victim"), Path("link"));
+  std::filesystem::create_symlink(Path("nowhere"), Path("dangling"));
+  std::string error;
+  for (const char* taken : {"victim", "link", "dangling"}) {
+    EXPECT_FALSE(FileAccess::WriteNewFile(Path(taken), "new", error)) << taken;
+    EXPECT_NE(error.find(Path(taken)), std::string::npos) << error;
+  }
+  EXPECT_EQ(Read("victim"), "precious");
+  EXPECT_FALSE(std::filesystem::exists(Path("nowhere")));
+  ASSERT_TRUE(FileAccess::WriteNewFile(Path("fresh"), "new", error)) << error;
+  EXPECT_EQ(Read("fresh"), "new");
+}
+
+TEST_F(FileAccessTest, KindTellsPlainFilesFromEverythingElse) {
+  std::ofstream(Path("file")) << "x";
+  std::filesystem::create_symlink(Path("file"), Path("link"));
+  std::filesystem::create_symlink(Path("nowhere"), Path("dangling"));
+  std::filesystem::create_directory(Path("folder"));
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  struct Case {
+    std::string Path;
+    FileAccess::Kind Kind;
+    const char* Said;
+  };
+  const Case cases[] = {
+      {Path("missing"), FileAccess::Kind::Missing, "nothing"},
+      {Path("file"), FileAccess::Kind::Regular, "a file"},
+      {Path("link"), FileAccess::Kind::Regular, "a file"},
+      {Path("dangling"), FileAccess::Kind::Special, "a link that leads nowhere"},
+      {Path("folder"), FileAccess::Kind::Special, "a folder"},
+      {Path("fifo"), FileAccess::Kind::Special, "a FIFO"},
+      {"/dev/null", FileAccess::Kind::Special, "a device"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileAccess::KindOf(c.Path), c.Kind) << c.Path;
+    EXPECT_EQ(FileAccess::DescribeSpecial(c.Path), c.Said) << c.Path;
+  }
 }
 
 TEST_F(FileAccessTest, WriteIntoAMissingFolderFails) {
