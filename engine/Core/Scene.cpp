@@ -6,7 +6,6 @@
 #include "engine/Core/Input.h"
 #include "engine/Core/Layers.h"
 #include "engine/Core/SceneInternal.h"
-#include "engine/Core/Template.h"
 #include "engine/Core/Time.h"
 
 namespace engine {
@@ -73,13 +72,9 @@ void CoreInternals::ActivateSubtree(GameObject* go) {
   }
 }
 
-void CoreInternals::DeactivateSubtree(GameObject* go) {
-  // Called once the subtree is already inactive; walk it as if it were still active.
-  std::vector<GameObject*> objs;
-  const bool self = go->ActiveSelf();
-  objs.push_back(go);
-  for (Transform* ch : go->GetTransform()->Children()) CollectActiveObjects(ch->GetGameObject(), objs);
-  (void)self;
+// Leaving play: every engine system forgets the objects, then each enabled component has
+// its routines stopped and hears OnDisable. Shared by deactivation and removal.
+void CoreInternals::LeavePlay(const std::vector<GameObject*>& objs) {
   std::vector<Ref<Component>> comps;
   for (GameObject* o : objs)
     for (auto& c : o->Components()) comps.emplace_back(c.get());
@@ -94,6 +89,13 @@ void CoreInternals::DeactivateSubtree(GameObject* go) {
       c->OnDisable();
     }
   }
+}
+
+void CoreInternals::DeactivateSubtree(GameObject* go) {
+  // Called once the subtree is already inactive; walk it as if it were still active.
+  std::vector<GameObject*> objs{go};
+  for (Transform* ch : go->GetTransform()->Children()) CollectActiveObjects(ch->GetGameObject(), objs);
+  LeavePlay(objs);
 }
 
 void CoreInternals::StopRoutinesOf(const Component* c) {
@@ -120,18 +122,9 @@ static void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 // every handle to it reads as missing afterwards.
 void CoreInternals::RemoveObject(GameObject* go) {
   if (go->ActiveInHierarchy()) {
-    // Leaving play: systems forget it, enabled components get OnDisable.
     std::vector<GameObject*> objs;
     CollectActiveObjects(go, objs);
-    ForEachSystem([&](EngineSystem* sys) {
-      for (GameObject* o : objs) sys->ObjectDeactivated(o);
-    });
-    for (GameObject* o : objs)
-      for (auto& c : o->Components())
-        if (c->enableCalled_) {
-          c->enableCalled_ = false;
-          c->OnDisable();
-        }
+    LeavePlay(objs);
   }
   std::vector<GameObject*> all;
   CollectSubtree(go, all);
@@ -433,46 +426,6 @@ Scene::BuildScope::~BuildScope() {
     for (auto& c : pending)
       if (c && c->GetGameObject()->ActiveInHierarchy()) CoreInternals::RunCreation(c.Get());
   }
-}
-
-static GameObject* BuildClone(const Template& tmpl) {
-  assert(tmpl.Build && "template without a builder");
-  if (!tmpl.Build) return nullptr;
-  GameObject* go = tmpl.Build();
-  return go;
-}
-
-GameObject* Instantiate(const Template& tmpl) {
-  GameObject* go;
-  {
-    Scene::BuildScope scope;
-    go = BuildClone(tmpl);
-  }
-  return go;
-}
-
-GameObject* Instantiate(const Template& tmpl, Transform* parent) {
-  GameObject* go;
-  {
-    Scene::BuildScope scope;
-    go = BuildClone(tmpl);
-    if (go && parent) go->GetTransform()->SetParent(parent, false);
-  }
-  return go;
-}
-
-GameObject* Instantiate(const Template& tmpl, Vector3 position, Quaternion rotation, Transform* parent) {
-  GameObject* go;
-  {
-    Scene::BuildScope scope;
-    go = BuildClone(tmpl);
-    if (go) {
-      if (parent) go->GetTransform()->SetParent(parent, false);
-      go->GetTransform()->SetPosition(position);
-      go->GetTransform()->SetRotation(rotation);
-    }
-  }
-  return go;
 }
 
 }  // namespace engine

@@ -90,6 +90,8 @@ struct CoreInternals {
   // The object became active in the hierarchy / stopped being.
   static void ActivateSubtree(GameObject* go);
   static void DeactivateSubtree(GameObject* go);
+  // Systems forget the objects; their enabled components stop routines and get OnDisable.
+  static void LeavePlay(const std::vector<GameObject*>& objs);
   static void StopRoutinesOf(const Component* c);
   static void CollectActive(GameObject* go, std::vector<Ref<Component>>& out);
   static void CollectActiveObjects(GameObject* go, std::vector<GameObject*>& out);

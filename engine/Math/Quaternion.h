@@ -45,6 +45,8 @@ struct Quaternion {
     return v + t * w + Vector3::Cross(u, t);
   }
   // Same rotation within float tolerance (q and -q are the same rotation).
+  // The same four components exactly (== allows a tiny angle).
+  static bool Exactly(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
   bool operator==(Quaternion o) const { return Dot(*this, o) > 0.999999f || Dot(*this, o) < -0.999999f; }
 };
 

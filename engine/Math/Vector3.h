@@ -94,6 +94,8 @@ struct Vector3 {
   float& operator[](int i) { return i == 0 ? x : (i == 1 ? y : z); }
   // Equality within 1e-5 in length, as game code compares positions.
   bool operator==(Vector3 o) const { return (*this - o).SqrMagnitude() < 1e-10f; }
+  // Bit-for-bit the same components (== allows a tiny distance).
+  static bool Exactly(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 };
 
 inline constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }

@@ -39,7 +39,6 @@ void ToDt(Vector3 v, float* out) {
 }
 Vector3 FromDt(const float* v) { return {v[0], v[1], v[2]}; }
 float FlatDistance(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 struct RcFree {
   void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -449,7 +448,7 @@ void NavigationSystem::Impl::AfterTick(AgentEntry* e) {
 void NavigationSystem::Impl::WriteTransform(AgentEntry* e, float alpha, float dt) {
   NavMeshAgent* a = e->Comp;
   if (a->stopped_) return;
-  if (Same(e->Prev, e->Cur) && Same(e->Written - Vector3{0, a->baseOffset_, 0}, e->Cur)) return;
+  if (Vector3::Exactly(e->Prev, e->Cur) && Vector3::Exactly(e->Written - Vector3{0, a->baseOffset_, 0}, e->Cur)) return;
   Transform* t = a->GetTransform();
   const Vector3 p = Vector3::LerpUnclamped(e->Prev, e->Cur, alpha) + Vector3{0, a->baseOffset_, 0};
   t->SetPosition(p);

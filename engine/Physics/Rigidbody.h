@@ -75,10 +75,12 @@ class Rigidbody final : public Component {
   // World units per second. Setting it on a kinematic body has no effect on its motion.
   Vector3 Velocity() const;
   void SetVelocity(Vector3 v);
-  // Radians per second about world axes.
+  // Degrees per second about world axes (like every angle of the engine).
   Vector3 AngularVelocity() const;
-  void SetAngularVelocity(Vector3 w);
+  void SetAngularVelocity(Vector3 degreesPerSecond);
   void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+  // Torque in newton metres; its impulse and velocity-change modes add radians per second,
+  // as the physics has them.
   void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
 
   // Moves the body to the pose during the next physics step: a kinematic body sweeps there
@@ -102,7 +104,7 @@ class Rigidbody final : public Component {
   RigidbodyDef def_;
   // Kept while the body is not in the simulation.
   Vector3 velocity_;
-  Vector3 angularVelocity_;
+  Vector3 angularVelocity_;  // degrees per second
 };
 
 }  // namespace engine

@@ -46,6 +46,17 @@ TEST_F(PhysicsTest, BodySettingsShapeTheMotion) {
   }
 }
 
+TEST_F(PhysicsTest, AngularVelocityIsInDegreesPerSecondBeforeAndDuringSimulation) {
+  GameObject* top = Make("Top", {});
+  auto* rb = top->AddComponent<Rigidbody>(RigidbodyDef{.AngularDrag = 0, .UseGravity = false});
+  top->AddComponent<BoxCollider>();
+  rb->SetAngularVelocity({0, 90, 0});
+  EXPECT_NEAR(rb->AngularVelocity().y, 90.0f, 1e-3f);
+  Steps(25);  // half a second
+  EXPECT_NEAR(rb->AngularVelocity().y, 90.0f, 0.5f);
+  EXPECT_NEAR(top->GetTransform()->Rotation().EulerAngles().y, 45.0f, 1.0f);
+}
+
 TEST_F(PhysicsTest, ImpulsesChangeVelocityAtOnceEvenBeforeTheFirstStep) {
   GameObject* coin = Make("Coin", {});
   auto* rb = coin->AddComponent<Rigidbody>(RigidbodyDef{.Mass = 2, .UseGravity = false});
