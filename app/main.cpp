@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <utility>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -9,6 +12,8 @@
 
 #include "app/Desktop/DesktopApp.h"
 #include "app/Desktop/HeadlessScreenshot.h"
+#include "app/Script/AdsOutcome.h"
+#include "app/Script/ScriptHost.h"
 #include "content/MainScene.h"
 #include "engine/Core/Core.h"
 #include "engine/Core/HeadlessHost.h"
@@ -37,9 +42,9 @@ void BuildGame(const std::string& dataDir) {
   content::BuildMainScene();
 }
 
-int RunHeadless(int64_t frames, const std::string& screenshot) {
+int RunHeadless(int64_t frames, const std::string& screenshot, float frameSeconds) {
   using namespace engine;
-  HeadlessHost host(1.0f / 60.0f);
+  HeadlessHost host(frameSeconds);
   const int64_t total = frames < 0 ? 600 : frames;
   desktop::HeadlessScreenshot shot;
   const bool wantShot = !screenshot.empty() && total > 0 && shot.Open();
@@ -52,6 +57,31 @@ int RunHeadless(int64_t frames, const std::string& screenshot) {
   return screenshot.empty() || shot.Written() ? 0 : 1;
 }
 
+// A script played in the window: the frames run at the window's pace, the screenshots are
+// of the frames shown.
+class WindowShots : public script::ScreenshotTaker {
+ public:
+  explicit WindowShots(desktop::DesktopApp& app) : app_(app) {}
+  bool Arm(const std::string& path, std::string&) override {
+    path_ = path;
+    return true;
+  }
+  bool Finish(std::string& why) override {
+    if (app_.GetRenderer().SavePng(path_)) return true;
+    why = "could not write " + path_;
+    return false;
+  }
+
+ private:
+  desktop::DesktopApp& app_;
+  std::string path_;
+};
+
+int ScriptFailed(const std::string& line, int code) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,20 +92,47 @@ int main(int argc, char** argv) {
   std::string dataDir = DefaultDataDir();
   std::string screenshot;
   std::optional<uint32_t> seed;
+  std::string scriptFile;
+  float frameTime = 1.0f / 60.0f;
+  std::string ads = "reward";
   cli.add_flag("--headless", headless, "Run without a window or sound, on a virtual clock");
-  cli.add_option("--frames", frames, "Stop after N frames");
+  auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames");
   cli.add_option("--data-dir", dataDir, "Folder of the save file (default: the user's data folder)")
       ->check([](const std::string& dir) { return dir.empty() ? std::string("the data folder must be named") : std::string(); });
-  cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+  auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
   cli.add_option("--seed", seed, "Seed of the game's random numbers");
+  cli.add_option("--script", scriptFile, "Play the commands of this file, one per line, then exit")
+      ->excludes(framesOption)
+      ->excludes(screenshotOption);
+  cli.add_option("--frame-time", frameTime, "Seconds of one headless frame (default 1/60)")->check(CLI::PositiveNumber);
+  cli.add_option("--ads", ads, "What every ad does: reward, close, fail or nofill")
+      ->check(CLI::IsMember({"reward", "close", "fail", "nofill"}));
   CLI11_PARSE(cli, argc, argv);
 
   Application::SetPersistentDataPath(dataDir);
   if (seed) Random::InitState(*seed);
+  const std::pair<const char*, script::AdsOutcome> outcomes[] = {{"reward", script::AdsOutcome::Reward},
+                                                                 {"close", script::AdsOutcome::Close},
+                                                                 {"fail", script::AdsOutcome::Fail},
+                                                                 {"nofill", script::AdsOutcome::NoFill}};
+  for (const auto& [name, outcome] : outcomes)
+    if (ads == name) script::ApplyAdsOutcome(outcome);
+
+  // A script is read and checked as a whole before the game starts.
+  script::Script playScript;
+  if (!scriptFile.empty())
+    if (auto error = script::LoadScript(scriptFile, playScript)) return ScriptFailed(error->Format(scriptFile), 2);
 
   if (headless) {
     BuildGame(dataDir);
-    const int code = RunHeadless(frames, screenshot);
+    int code = 0;
+    if (!scriptFile.empty()) {
+      auto shots = script::MakeHeadlessScreenshots();
+      const script::RunResult result = script::RunHeadless(std::move(playScript), frameTime, shots.get());
+      code = result.Error.empty() ? result.ExitCode : ScriptFailed(result.Error, result.ExitCode);
+    } else {
+      code = RunHeadless(frames, screenshot, frameTime);
+    }
     Scene::Reset();
     return code;
   }
@@ -84,10 +141,22 @@ int main(int argc, char** argv) {
   desktop::DesktopApp::Def def;
   def.Frames = frames;
   def.Screenshot = screenshot;
+  WindowShots shots(app);
+  std::unique_ptr<script::ScriptRunner> runner;
+  if (!scriptFile.empty()) {
+    runner = std::make_unique<script::ScriptRunner>(std::move(playScript), &shots);
+    def.BeforeFrame = [&runner] { return runner->BeforeFrame(); };
+    def.AfterFrame = [&runner] {
+      runner->AfterFrame();
+      if (Application::QuitRequested()) runner->GameQuit();
+    };
+  }
   // The window and the sound device come first, so sounds played on creation are heard.
   if (!app.Open(def)) return 1;
   BuildGame(dataDir);
-  const int code = app.Run();
+  int code = app.Run();
+  if (runner && code == 0 && runner->Finished())
+    code = runner->Error().empty() ? runner->ExitCode() : ScriptFailed(runner->Error(), runner->ExitCode());
   Scene::Reset();
   return code;
 }

@@ -66,6 +66,7 @@ int DesktopApp::Run() {
     if (!input_.PollEvents()) break;
     UpdateSize();
     input_.BeginFrame();
+    if (def_.BeforeFrame && !def_.BeforeFrame()) break;
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(frequency));
     last = now;
@@ -73,6 +74,7 @@ int DesktopApp::Run() {
     ++frames;
     renderer_.Present(pixelWidth_, pixelHeight_);
     window_.Swap();
+    if (def_.AfterFrame) def_.AfterFrame();
     if (engine::Application::QuitRequested()) break;
 
     // Vsync paces the swap; on top of it (or without it) keep to the game's frame rate.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/Desktop/GlWindow.h"
@@ -19,6 +20,10 @@ class DesktopApp {
     int64_t Frames = -1;     // stop after this many frames; negative runs until quit
     std::string Screenshot;  // PNG of the last frame, when set
     bool Visible = true;
+    // Called before each frame, after the player's input; false stops the run.
+    std::function<bool()> BeforeFrame;
+    // Called after each frame has been shown.
+    std::function<void()> AfterFrame;
   };
 
   DesktopApp() = default;

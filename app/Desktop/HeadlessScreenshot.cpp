@@ -25,6 +25,7 @@ bool HeadlessScreenshot::Open() {
 void HeadlessScreenshot::CaptureNextFrame(const std::string& path) {
   path_ = path;
   armed_ = true;
+  written_ = false;
   engine::Scene::SetRenderHook([this] {
     if (!armed_) return;
     armed_ = false;

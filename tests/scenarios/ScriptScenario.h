@@ -1,0 +1,99 @@
+#pragma once
+// Scenario tests play the real game headless through the script tool, the way
+// `robot-arena --headless --script FILE --seed N --data-dir DIR` does, inside the test
+// process.
+//
+//   class MyScenario : public scenario::ScriptScenario {};
+//   TEST_F(MyScenario, SomethingHappens) {
+//     const scenario::ScriptRun run = Play(R"(
+//       wait-until model.GameStage==GamePlaying 5s
+//       state {out}/before.json
+//       joystick 90
+//       wait 1s
+//       state {out}/after.json
+//     )");
+//     ASSERT_EQ(run.ExitCode, 0) << run.Error;
+//     EXPECT_GT(run.State("after.json")["robot"]["position"]["x"].get<float>(), 0.0f);
+//   }
+//
+// "{out}" in the script stands for a fresh folder of the test; every `state` file the
+// script names is read back after the run (State("name.json"), or States in script order).
+// Each test starts from an empty data folder (DataDir, SavePath()); every Play starts the
+// game afresh (statics reset, the shipped tables) on that folder, so a second Play sees
+// what the first one saved; write a save file there first to start from one. After Play the scene
+// is still standing, so the test may also look at the game's objects directly. A
+// screenshot inside the test process opens an offscreen GL context whose driver keeps
+// memory the leak checker reports; take screenshots through the executable instead.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Script/ScriptHost.h"
+#include "content/MainScene.h"
+#include "engine/Core/Random.h"
+#include "engine/Services/JsonText.h"
+#include "tests/game/GameTestFixture.h"
+
+namespace scenario {
+
+struct ScriptRun {
+  int ExitCode = -1;
+  // The one line of a bad script (exit 2) or of a step that could not be done (exit 3).
+  std::string Error;
+  // Each `state` file of the script in script order: its name as written and its JSON
+  // (null when the run never wrote it).
+  std::vector<std::pair<std::string, engine::JsonText::Value>> States;
+
+  // The state whose file name ends with `name`; null when there is none.
+  const engine::JsonText::Value& State(const std::string& name) const {
+    static const engine::JsonText::Value none;
+    for (const auto& [file, json] : States)
+      if (file.size() >= name.size() && file.compare(file.size() - name.size(), name.size(), name) == 0) return json;
+    return none;
+  }
+};
+
+class ScriptScenario : public gametest::GameTest {
+ protected:
+  // Plays the script against the scene that `build` makes (the real main scene unless
+  // given), seeded, on a virtual clock of frameSeconds per frame. Every Play is a fresh
+  // start of the game, like a new process, on the same data folder.
+  ScriptRun Play(std::string text, uint32_t seed = 7, float frameSeconds = 1.0f / 60.0f,
+                 const std::function<void()>& build = content::BuildMainScene) {
+    gametest::ResetGameStatics();
+    engine::Application::SetPersistentDataPath(DataDir);
+    content::UseAssetsAt(std::string(RA_SOURCE_DIR) + "/assets");
+    const std::string out = DataPath("script-out");
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    for (size_t at = text.find("{out}"); at != std::string::npos; at = text.find("{out}", at + out.size()))
+      text.replace(at, 5, out);
+    const std::string file = DataPath("play.script");
+    WriteFile(file, text);
+    engine::Random::InitState(seed);
+    ScriptRun run;
+    const script::RunResult result = script::RunHeadlessFile(file, frameSeconds, build);
+    run.ExitCode = result.ExitCode;
+    run.Error = result.Error;
+    script::Script parsed;
+    if (!script::LoadScript(file, parsed))
+      for (const script::Command& c : parsed.Commands)
+        if (c.Type == script::Command::Kind::State) {
+          engine::JsonText::Value json;
+          std::string error;
+          const std::string saved = ReadFile(c.File);
+          if (!saved.empty()) engine::JsonText::TryParse(saved, json, error);
+          run.States.emplace_back(c.File, json);
+        }
+    return run;
+  }
+  // The script file's name in error lines.
+  std::string ScriptFile() const { return DataPath("play.script"); }
+};
+
+}  // namespace scenario
