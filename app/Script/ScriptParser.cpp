@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -297,6 +298,8 @@ std::optional<ParseError> ParseScript(std::string_view text, Script& out) {
 
 std::optional<ParseError> LoadScript(const std::string& path, Script& out) {
   out.File = path;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return ParseError{0, "cannot read the script: it is a folder"};
   std::ifstream in(path, std::ios::binary);
   if (!in) return ParseError{0, std::string("cannot read the script: ") + std::strerror(errno)};
   std::ostringstream text;

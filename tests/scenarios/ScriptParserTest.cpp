@@ -196,12 +196,15 @@ TEST(ScriptParser, EachFaultNamesItsLine) {
   }
 }
 
-TEST(ScriptParser, AMissingFileIsAnErrorOfTheWholeFile) {
-  script::Script s;
-  const auto error = script::LoadScript("/nonexistent/run.txt", s);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->Format("/nonexistent/run.txt").rfind("script /nonexistent/run.txt:0: cannot read", 0), 0u)
-      << error->Format("/nonexistent/run.txt");
+TEST(ScriptParser, AFileThatCannotBeReadIsAnErrorOfTheWholeFile) {
+  for (const char* path : {"/nonexistent/run.txt", "/tmp"}) {
+    SCOPED_TRACE(path);
+    script::Script s;
+    const auto error = script::LoadScript(path, s);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Format(path).rfind(std::string("script ") + path + ":0: cannot read the script", 0), 0u)
+        << error->Format(path);
+  }
 }
 
 TEST(ScriptParser, TimesWithTheirZones) {

@@ -15,6 +15,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Joystick.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
 #include "app/Script/GameReadout.h"
 #include "game/GameManager.h"
 #include "game/Model/GameModel.h"
@@ -90,18 +91,23 @@ TEST_F(MainScenePlay, LettingGoAndTheMoveKeysDriveTheSameStick) {
 
 // The robot's walking lands with the battle world.
 TEST_F(MainScenePlay, DISABLED_TheJoystickAtNinetyWalksTheRobotTowardPlusX) {
-  const ScriptRun run = Play(R"(
-    wait-until LoadTip.active==false 10s
-    state {out}/before.json
-    joystick 90
-    wait 1s
-    state {out}/after.json
-  )");
+  const ScriptRun run = PlayFile("walk-right.script");
   ASSERT_EQ(run.ExitCode, 0) << run.Error;
   const auto& before = run.State("before.json")["robot"]["position"];
   const auto& after = run.State("after.json")["robot"]["position"];
   EXPECT_GT(after["x"].get<float>() - before["x"].get<float>(), 1.0f);
   EXPECT_NEAR(after["z"].get<float>(), before["z"].get<float>(), 0.5f);
+}
+
+// The HUD's gold counter follows the model once the main screen's view lands.
+TEST_F(MainScenePlay, DISABLED_RunGoldSetByTheScriptShowsOnTheHud) {
+  const ScriptRun run = Play("wait-until LoadTip.active==false 10s\nset NowMoney 250\nwait 2\n");
+  ASSERT_EQ(run.ExitCode, 0) << run.Error;
+  std::string why;
+  GameObject* label = script::FindUiElement("NowMoneyText", why);
+  ASSERT_NE(label, nullptr) << why;
+  ASSERT_NE(label->GetComponent<engine::Text>(), nullptr);
+  EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "250");
 }
 
 TEST_F(MainScenePlay, SetChangesTheModelAndWaitUntilSeesIt) {

@@ -16,8 +16,10 @@
 //     EXPECT_GT(run.State("after.json")["robot"]["position"]["x"].get<float>(), 0.0f);
 //   }
 //
-// "{out}" in the script stands for a fresh folder of the test; every `state` file the
-// script names is read back after the run (State("name.json"), or States in script order).
+// "{out}" in the script stands for a fresh folder of the test (write `state {out}/a.json`,
+// not a bare name, which would land in the working folder); every `state` file the script
+// names is read back after the run (State("a.json"), or States in script order). Scripts
+// worth keeping as files go in tests/scenarios/scripts/ and are played with PlayFile.
 // Each test starts from an empty data folder (DataDir, SavePath()); every Play starts the
 // game afresh (statics reset, the shipped tables) on that folder, so a second Play sees
 // what the first one saved; write a save file there first to start from one. After Play the scene
@@ -91,6 +93,10 @@ class ScriptScenario : public gametest::GameTest {
           run.States.emplace_back(c.File, json);
         }
     return run;
+  }
+  // Plays a script kept in tests/scenarios/scripts/.
+  ScriptRun PlayFile(const std::string& name, uint32_t seed = 7, float frameSeconds = 1.0f / 60.0f) {
+    return Play(ReadFile(std::string(RA_SOURCE_DIR) + "/tests/scenarios/scripts/" + name), seed, frameSeconds);
   }
   // The script file's name in error lines.
   std::string ScriptFile() const { return DataPath("play.script"); }
