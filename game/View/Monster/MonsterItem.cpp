@@ -9,4 +9,8 @@ void MonsterItem::InitAt(std::shared_ptr<MonsterData> data, int comeID) {
   ComeID = comeID;
 }
 
+void MonsterItem::Attacked(int num, engine::Vector3) {
+  if (Data) Data->HP -= static_cast<float>(num);
+}
+
 }  // namespace game

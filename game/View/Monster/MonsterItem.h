@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/Core/Component.h"
+#include "engine/Math/Vector3.h"
 
 namespace game {
 
@@ -12,9 +13,12 @@ class MonsterItem : public engine::Component {
  public:
   std::shared_ptr<MonsterData> Data;
   int ComeID = 0;
+  bool IsDie = false;
 
   // Receives the monster's record and its spawn number.
   void InitAt(std::shared_ptr<MonsterData> data, int comeID);
+  // Takes `num` damage from a hit travelling along `BombPoint`.
+  void Attacked(int num, engine::Vector3 BombPoint);
 };
 
 }  // namespace game

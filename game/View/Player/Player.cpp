@@ -88,4 +88,13 @@ void Player::MakeWeapon(const std::shared_ptr<EquipData>& equip, Transform* Hole
 
 void Player::OpenWearEquipVFX(int) {}
 
+void Player::Attacked(int num) { GameModel::Instance()->EnergyHP -= num; }
+
+void Player::AddEnergyHP(int num) {
+  GameModel* model = GameModel::Instance();
+  model->EnergyHP += num;
+  if (model->EnergyHP > model->EnergyHPMAX) model->EnergyHP = model->EnergyHPMAX;
+  IsOpenHPAddEff = true;
+}
+
 }  // namespace game

@@ -46,6 +46,10 @@ class Player : public engine::Component {
   void TakeOffWeapon(int HoleID);
   void MakeWeapon(const std::shared_ptr<EquipData>& equip, engine::Transform* Hole);
   void OpenWearEquipVFX(int HoleID);
+  // The robot takes `num` damage.
+  void Attacked(int num);
+  // Energy up by `num`, never above the maximum.
+  void AddEnergyHP(int num);
 };
 
 }  // namespace game

@@ -1,0 +1,99 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Projectiles/Projectiles.h"
+#include "engine/Core/GameObject.h"
+#include "engine/Core/Scene.h"
+#include "engine/Core/Template.h"
+#include "engine/Core/Transform.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
+#include "game/Model/ConfigData/EquipConfigData.h"
+#include "game/Model/ItemData/EquipData/EquipData.h"
+#include "game/Model/ItemData/MonsterData/MonsterData.h"
+#include "game/View/Bullet/BulletBase.h"
+#include "tests/game/WorldFixture.h"
+
+namespace gametest {
+
+// A run in play on the shipped stage, with helpers to place target monsters, launch
+// projectiles and count what they did. Frames last one physics step (0.02 s).
+class BattleTest : public WorldTest {
+ protected:
+  static constexpr float kStep = 0.02f;
+  static constexpr float kStartHP = 100000;
+
+  void SetUp() override {
+    WorldTest::SetUp();
+    Host.SetFrameSeconds(kStep);
+    BuildWorld();
+    ASSERT_TRUE(Host.RunUntil([&] { return Manager->IsGameStarted(); }, 20));
+    Host.Step();
+    ASSERT_EQ(Model->GameStage, game::GameModel::GameStageType::GamePlaying);
+  }
+
+  // A monster with plenty of HP: a tagged solid sphere on a kinematic body, under the
+  // stage's monster list. `colliders` tagged spheres side by side along x.
+  engine::GameObject* AddMonster(engine::Vector3 at, int colliders = 1, float radius = 0.5f) {
+    auto* go = engine::GameObject::Create("Target", Stage()->MonsterList());
+    go->Tag = "Monster";
+    go->GetTransform()->SetPosition(at);
+    go->AddComponent<engine::Rigidbody>(engine::RigidbodyDef{.UseGravity = false, .IsKinematic = true});
+    for (int i = 0; i < colliders; ++i)
+      go->AddComponent<engine::SphereCollider>(radius, engine::Vector3{0.3f * static_cast<float>(i), 0, 0});
+    auto* item = go->AddComponent<game::MonsterItem>();
+    auto data = std::make_shared<game::MonsterData>();
+    data->HP = data->MaxHp = kStartHP;
+    item->InitAt(data, 1);
+    engine::Physics::SyncTransforms();
+    return go;
+  }
+  static float Damage(engine::GameObject* monster) {
+    return kStartHP - monster->GetComponent<game::MonsterItem>()->Data->HP;
+  }
+
+  // An owned item of a shipped row, its values changed where a case needs it.
+  std::shared_ptr<game::EquipData> Item(int equipID, int specialValue = -1, int hurt = -1) {
+    auto row = std::make_shared<game::EquipConfigData>(**Model->EquipConfigDic.Find(equipID));
+    if (specialValue >= 0) row->SpecialValue = specialValue;
+    auto item = std::make_shared<game::EquipData>();
+    item->config = row;
+    item->Hurt = hurt >= 0 ? hurt : row->Hurt;
+    item->AttackTime = row->AttackTime;
+    item->ArtID = std::to_string(row->ArtID);
+    return item;
+  }
+
+  // The projectile template instantiated at a point, facing along `direction`, under the
+  // battle-world holder, as a weapon launches it.
+  template <class T = game::BulletBase>
+  T* Spawn(const std::string& name, engine::Vector3 at, engine::Vector3 direction = {0, 0, 1}) {
+    auto tmpl = content::Projectiles::Get(name);
+    engine::GameObject* go = engine::Instantiate(*tmpl, at, engine::Quaternion::LookRotation(direction),
+                                                 Manager->MainScenes->GetTransform());
+    return go->GetComponent<T>();
+  }
+
+  // Effects spawned under the stage's effect list whose name starts with `prefix`.
+  int EffectsNamed(const std::string& prefix) const {
+    int n = 0;
+    for (engine::Transform* t : Stage()->VFXList()->Children())
+      if (t->GetGameObject()->Name.rfind(prefix, 0) == 0) ++n;
+    return n;
+  }
+
+  // Frames until the object is gone (or `maxFrames` ran): -1 when it outlived them.
+  int FramesUntilGone(engine::GameObject* go, int maxFrames) {
+    engine::Ref<engine::GameObject> ref = go;
+    for (int f = 1; f <= maxFrames; ++f) {
+      Host.Step();
+      if (!ref) return f;
+    }
+    return -1;
+  }
+};
+
+}  // namespace gametest
