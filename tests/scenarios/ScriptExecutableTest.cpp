@@ -20,10 +20,13 @@ class ScriptExecutable : public GameTest {
     std::string ScriptLines;  // the error output's lines that start with "script "
     std::string Out;
   };
-  Outcome Run(const std::string& args) {
+  // Headless unless the arguments ask for the window; screenshots draw through SDL's
+  // offscreen driver, whose GL keeps memory alive at exit that the leak checker would report.
+  Outcome Run(const std::string& args, bool window = false) {
     const std::string out = DataPath("out.log"), err = DataPath("err.log");
-    const std::string command = std::string(RA_ARENA_BINARY) + " --headless --seed 3 --data-dir " + DataPath("data") +
-                                " " + args + " > " + out + " 2> " + err;
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+                                std::string(RA_ARENA_BINARY) + (window ? "" : " --headless") + " --seed 3 --data-dir " +
+                                DataPath("data") + " " + args + " > " + out + " 2> " + err;
     const int status = std::system(command.c_str());
     Outcome o;
     o.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -71,6 +74,19 @@ TEST_F(ScriptExecutable, FrameTimeSetsTheLengthOfAHeadlessFrame) {
   const Outcome o = Run("--frame-time 0.1 --script " + Script("wait 1s\nstate " + DataPath("s.json") + "\n"));
   ASSERT_EQ(o.Code, 0) << o.Out;
   EXPECT_EQ(ReadFile(DataPath("s.json")).rfind("{\"frame\":10,\"time\":1.0", 0), 0u) << ReadFile(DataPath("s.json"));
+}
+
+TEST_F(ScriptExecutable, ScreenshotsAreTakenHeadlessAndInTheWindow) {
+  for (bool window : {false, true}) {
+    SCOPED_TRACE(window ? "window" : "headless");
+    const std::string png = DataPath(window ? "window.png" : "headless.png");
+    const std::string file = Script("wait 3\nscreenshot " + png + "\nscreenshot /nonexistent/folder/b.png\n");
+    const Outcome o = Run("--script " + file, window);
+    EXPECT_EQ(o.Code, 3) << o.Out;
+    EXPECT_EQ(o.ScriptLines,
+              "script " + file + ":3: screenshot /nonexistent/folder/b.png: could not write /nonexistent/folder/b.png\n");
+    EXPECT_EQ(ReadFile(png).substr(0, 4), "\x89PNG");
+  }
 }
 
 }  // namespace

@@ -110,6 +110,28 @@ TEST_F(MainScenePlay, DISABLED_RunGoldSetByTheScriptShowsOnTheHud) {
   EXPECT_EQ(label->GetComponent<engine::Text>()->GetText(), "250");
 }
 
+TEST_F(MainScenePlay, TheSameScriptAndSeedPlayTheSameGame) {
+  const std::string text = R"(
+    clock 2027-01-03T07:00:00+08:00
+    wait-until LoadTip.active==false 10s
+    joystick 30
+    wait 2s
+    joystick 200
+    key space down
+    wait 1.5s
+    key space up
+    joystick off
+    wait 0.5s
+    state {out}/end.json
+  )";
+  ScriptRun first = Play(text, 11);
+  ASSERT_EQ(first.ExitCode, 0) << first.Error;
+  std::filesystem::remove(SavePath());
+  ScriptRun second = Play(text, 11);
+  ASSERT_EQ(second.ExitCode, 0) << second.Error;
+  EXPECT_EQ(JsonText::DumpCompact(first.State("end.json")), JsonText::DumpCompact(second.State("end.json")));
+}
+
 TEST_F(MainScenePlay, SetChangesTheModelAndWaitUntilSeesIt) {
   const ScriptRun run = Play(R"(
     wait-until model.GameStage==GamePlaying 5s
