@@ -1,19 +1,14 @@
 #pragma once
-#include "engine/Core/Object.h"
 #include "game/Controller/Controller.h"
+#include "game/View/UIView/AchievView.h"
 
 namespace game {
 
-class AchievView;
-
-// Drives the achievement screen: binds it on its first frame, shows and hides it.
-class AchievController : public Controller {
- public:
-  engine::Ref<AchievView> m_View;
-
-  void Start() override;
-  void OpenView();
-  void CloseView();
+// Drives the achievement screen: binds it on its first frame, shows and hides it, and wires
+// ReturnBtn to the view.
+class AchievController : public ScreenController<AchievView> {
+ protected:
+  void WireButtons(const engine::Ref<AchievView>& view) override;
 };
 
 }  // namespace game

@@ -1,19 +1,14 @@
 #pragma once
-#include "engine/Core/Object.h"
 #include "game/Controller/Controller.h"
+#include "game/View/UIView/GameOver/GameOverView.h"
 
 namespace game {
 
-class GameOverView;
-
-// Drives the result screen: binds it on its first frame, shows and hides it.
-class GameOverController : public Controller {
- public:
-  engine::Ref<GameOverView> m_View;
-
-  void Start() override;
-  void OpenView();
-  void CloseView();
+// Drives the result screen: binds it on its first frame, shows and hides it; opening also runs the
+// view's own OpenView.
+class GameOverController : public ScreenController<GameOverView> {
+ protected:
+  void Opened(GameOverView& view) override;
 };
 
 }  // namespace game

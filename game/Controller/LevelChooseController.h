@@ -1,19 +1,14 @@
 #pragma once
-#include "engine/Core/Object.h"
 #include "game/Controller/Controller.h"
+#include "game/View/UIView/LevelChooseView.h"
 
 namespace game {
 
-class LevelChooseView;
-
-// Drives the level chooser: binds it on its first frame, shows and hides it.
-class LevelChooseController : public Controller {
- public:
-  engine::Ref<LevelChooseView> m_View;
-
-  void Start() override;
-  void OpenView();
-  void CloseView();
+// Drives the level chooser: binds it on its first frame, shows and hides it; opening also runs the
+// view's own OpenView.
+class LevelChooseController : public ScreenController<LevelChooseView> {
+ protected:
+  void Opened(LevelChooseView& view) override;
 };
 
 }  // namespace game

@@ -1,19 +1,10 @@
 #pragma once
-#include "engine/Core/Object.h"
 #include "game/Controller/Controller.h"
+#include "game/View/UIView/SecondGameView.h"
 
 namespace game {
 
-class SecondGameView;
-
 // Drives the second-game screen: binds it on its first frame, shows and hides it.
-class SecondGameController : public Controller {
- public:
-  engine::Ref<SecondGameView> m_View;
-
-  void Start() override;
-  void OpenView();
-  void CloseView();
-};
+class SecondGameController : public ScreenController<SecondGameView> {};
 
 }  // namespace game

@@ -1,19 +1,14 @@
 #pragma once
-#include "engine/Core/Object.h"
 #include "game/Controller/Controller.h"
+#include "game/View/UIView/SetUpView.h"
 
 namespace game {
 
-class SetUpView;
-
-// Drives the settings screen: binds it on its first frame, shows and hides it.
-class SetUpController : public Controller {
- public:
-  engine::Ref<SetUpView> m_View;
-
-  void Start() override;
-  void OpenView();
-  void CloseView();
+// Drives the settings screen: binds it on its first frame, shows and hides it, and wires
+// ResetGameBtn and ExitGameBtn to the view.
+class SetUpController : public ScreenController<SetUpView> {
+ protected:
+  void WireButtons(const engine::Ref<SetUpView>& view) override;
 };
 
 }  // namespace game

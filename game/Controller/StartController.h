@@ -1,19 +1,14 @@
 #pragma once
-#include "engine/Core/Object.h"
 #include "game/Controller/Controller.h"
+#include "game/View/UIView/StartView.h"
 
 namespace game {
 
-class StartView;
-
-// Drives the start screen: binds it on its first frame, shows and hides it.
-class StartController : public Controller {
- public:
-  engine::Ref<StartView> m_View;
-
-  void Start() override;
-  void OpenView();
-  void CloseView();
+// Drives the start screen: binds it on its first frame, shows and hides it, and wires StartGameBtn
+// to the view.
+class StartController : public ScreenController<StartView> {
+ protected:
+  void WireButtons(const engine::Ref<StartView>& view) override;
 };
 
 }  // namespace game

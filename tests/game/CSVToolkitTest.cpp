@@ -80,9 +80,14 @@ TEST_F(CSVToolkitTest, ATextWithoutDataRowsIsLoggedByNameAndStillCallsBack) {
   EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(CSVToolkitTest, NoCallbackDropsTheRows) {
-  RegisterText("Test/Table", "h\nh\nh\n1\n");
+TEST_F(CSVToolkitTest, NoCallbackDropsTheRowsQuietlyAndALaterLoadStillGetsThem) {
+  RegisterText("Test/Table", "h\nh\nh\n1\n2\n");
+  LogCapture log;
   CSVToolkit::LoadFile("Test/Table", nullptr);
+  EXPECT_TRUE(log.Lines().empty());
+  CSVRows rows;
+  CSVToolkit::LoadFile("Test/Table", [&](const CSVRows& r) { rows = r; });
+  EXPECT_EQ(rows, (CSVRows{{"1"}, {"2"}}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Core/Application.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
 #include "engine/Services/AnalyticsService.h"
@@ -202,7 +203,7 @@ TEST_F(GameFlowTest, StartGameRunsOnce) {
   EXPECT_EQ(Model->EquipDataList.size(), 3u);
 }
 
-TEST_F(GameFlowTest, ControllersWireTheirViewsButtonsOnTheirFirstFrame) {
+TEST_F(GameFlowTest, ButtonsWiredByTheControllersOpenAndCloseTheirScreens) {
   BuildWorld();
   auto* start = Manager->StartView()->m_View.Get();
   start->StartGameBtn = start->GetGameObject()->AddComponent<Button>();
@@ -210,9 +211,22 @@ TEST_F(GameFlowTest, ControllersWireTheirViewsButtonsOnTheirFirstFrame) {
   setUp->ResetGameBtn = setUp->GetGameObject()->AddComponent<Button>();
   setUp->ExitGameBtn = setUp->GetGameObject()->AddComponent<Button>();
   Host.Step();
-  EXPECT_EQ(start->StartGameBtn->OnClick.ListenerCount(), 1);
-  EXPECT_EQ(setUp->ResetGameBtn->OnClick.ListenerCount(), 1);
-  EXPECT_EQ(setUp->ExitGameBtn->OnClick.ListenerCount(), 1);
+
+  Manager->OpenStartView();
+  ASSERT_TRUE(StartShown());
+  start->StartGameBtn->Press();
+  EXPECT_FALSE(StartShown());
+  EXPECT_TRUE(MainShown());
+  EXPECT_EQ(Model->GameStage, GameModel::GameStageType::GamePlaying);
+
+  Manager->OpenSetUpView();
+  ASSERT_TRUE(SetUpShown());
+  setUp->ResetGameBtn->Press();
+  EXPECT_FALSE(SetUpShown());
+  EXPECT_FALSE(engine::Application::QuitRequested());
+  Manager->OpenSetUpView();
+  setUp->ExitGameBtn->Press();
+  EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 }  // namespace

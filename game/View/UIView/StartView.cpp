@@ -1,11 +1,14 @@
 #include "game/View/UIView/StartView.h"
 
 #include "engine/UI/Button.h"
+#include "game/GameManager.h"
 
 namespace game {
 
 void StartView::UpdateView(Model<>&) {}
 
-void StartView::StartGameBtnDown() {}
+void StartView::StartGameBtnDown() {
+  if (GameManager::Instance) GameManager::Instance->OpenMainGameView();
+}
 
 }  // namespace game
