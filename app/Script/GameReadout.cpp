@@ -393,9 +393,9 @@ JsonText::Value Monsters() {
     auto* item = go->GetComponent<game::MonsterItem>();
     if (!item) continue;
     JsonText::Value m = JsonText::Value::object();
-    m["ID"] = item->Data && item->Data->config ? item->Data->config->ID : 0;
+    m["ID"] = item->data && item->data->config ? item->data->config->ID : 0;
     m["position"] = Position(t);
-    m["HP"] = item->Data ? item->Data->HP : 0.0f;
+    m["HP"] = item->data ? item->data->HP : 0.0f;
     list.push_back(m);
   }
   return list;

@@ -39,7 +39,7 @@ class GameModelTest : public WorldTest {
   int MonstersOfKind(int id) const {
     int n = 0;
     for (Transform* t : Stage()->MonsterList()->Children())
-      if (auto* m = t->GetGameObject()->GetComponent<game::MonsterItem>(); m && m->Data->config->ID == id) ++n;
+      if (auto* m = t->GetGameObject()->GetComponent<game::MonsterItem>(); m && m->data->config->ID == id) ++n;
     return n;
   }
 };

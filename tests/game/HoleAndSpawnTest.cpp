@@ -156,8 +156,8 @@ TEST_F(HoleAndSpawnTest, MonstersComeFromSuccessiveQuartersFortyUnitsAway) {
     EXPECT_LE(yaw, q.To + 1e-3f);
     auto* item = monster->GetGameObject()->GetComponent<game::MonsterItem>();
     EXPECT_EQ(item->ComeID, q.Counter);
-    EXPECT_EQ(item->Data->HP, 30.0f);
-    EXPECT_EQ(item->Data->MaxHp, 30.0f);
+    EXPECT_EQ(item->data->HP, 30.0f);
+    EXPECT_EQ(item->data->MaxHp, 30.0f);
   }
   EXPECT_EQ(Manager->ComeID, 6);
 }

@@ -52,7 +52,7 @@ class BattleTest : public WorldTest {
     return go;
   }
   static float Damage(engine::GameObject* monster) {
-    return kStartHP - monster->GetComponent<game::MonsterItem>()->Data->HP;
+    return kStartHP - monster->GetComponent<game::MonsterItem>()->data->HP;
   }
 
   // An owned item of a shipped row, its values changed where a case needs it.
