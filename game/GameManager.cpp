@@ -24,6 +24,7 @@
 #include "game/Manager/TipManager/Tip/LoadTip.h"
 #include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
+#include "game/Model/HoleState.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
 #include "game/Model/SaveData/SaveData.h"
 #include "game/Tool/GameTool.h"
@@ -316,13 +317,13 @@ BagItem* GameManager::GetBagItem(int holeID) {
 
 int GameManager::GetNullHoleID() {
   for (const auto& [id, state] : gameModel->HoleDataDic)
-    if (id <= 10 && state == 0) return id;
+    if (id <= 10 && state == HoleEmpty) return id;
   return 0;
 }
 
 int GameManager::GetLockHoleID() {
   for (const auto& [id, state] : gameModel->HoleDataDic)
-    if (id <= 10 && state == 2) return id;
+    if (id <= 10 && state == HoleLocked) return id;
   return 0;
 }
 

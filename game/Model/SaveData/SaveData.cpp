@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Services/JsonText.h"
+#include "game/Model/HoleState.h"
 
 namespace game {
 
@@ -201,7 +202,7 @@ bool ReadEquip(const Json& obj, EquipData& e, std::string& error, const std::str
 }  // namespace
 
 SaveData::SaveData() : CommonClockInDic(NewClockInTrack()), AdClockInDic(NewClockInTrack()) {
-  for (int hole = 1; hole <= 16; ++hole) HoleDataDic.Set(hole, hole >= 5 && hole <= 10 ? 2 : 0);
+  for (int hole = 1; hole <= 16; ++hole) HoleDataDic.Set(hole, hole >= 5 && hole <= 10 ? HoleLocked : HoleEmpty);
 }
 
 void SaveData::SaveGameData() {

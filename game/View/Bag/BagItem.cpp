@@ -2,6 +2,7 @@
 
 #include "engine/Core/GameObject.h"
 #include "game/Model/GameModel.h"
+#include "game/Model/HoleState.h"
 #include "game/View/Bag/EquipItem.h"
 
 namespace game {
@@ -13,10 +14,10 @@ void BagItem::Start() { InitBag(); }
 void BagItem::InitBag() {
   GameModel* model = GameModel::Instance();
   const int* state = model->HoleDataDic.Find(HoleID);
-  const int s = state ? *state : 0;
-  if (EquipLock) EquipLock->SetActive(s == 3);
+  const int s = state ? *state : HoleEmpty;
+  if (EquipLock) EquipLock->SetActive(s == HoleEquipLocked);
   if (!Equip) return;
-  if (s != 1) {
+  if (s != HoleOccupied) {
     Equip->Data = nullptr;
     Equip->RefreshEquip(nullptr);
     Equip->GetGameObject()->SetActive(false);
@@ -32,24 +33,24 @@ void BagItem::RefreshBag(const std::shared_ptr<EquipData>& data) {
   GameModel* model = GameModel::Instance();
   if (data) {
     data->HoleID = HoleID;
-    model->HoleDataDic.Set(HoleID, 1);
+    model->HoleDataDic.Set(HoleID, HoleOccupied);
     Equip->Data = data;
     Equip->RefreshEquip(data);
     Equip->GetGameObject()->SetActive(true);
     if (BagBG2) BagBG2->SetActive(HoleID > 10);
   } else {
     if (BagBG2) BagBG2->SetActive(false);
-    model->HoleDataDic.Set(HoleID, 0);
+    model->HoleDataDic.Set(HoleID, HoleEmpty);
     Equip->Data = nullptr;
     Equip->RefreshEquip(nullptr);
     Equip->GetGameObject()->SetActive(false);
   }
 }
 
-void BagItem::UnLockHole() { GameModel::Instance()->HoleDataDic.Set(HoleID, 0); }
+void BagItem::UnLockHole() { GameModel::Instance()->HoleDataDic.Set(HoleID, HoleEmpty); }
 
 void BagItem::UnEquipLockHole() {
-  GameModel::Instance()->HoleDataDic.Set(HoleID, 0);
+  GameModel::Instance()->HoleDataDic.Set(HoleID, HoleEmpty);
   if (EquipLock) EquipLock->SetActive(false);
 }
 
