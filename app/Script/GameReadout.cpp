@@ -20,15 +20,11 @@
 #include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
+#include "game/View/Bullet/BulletBase.h"
 #include "game/View/Monster/MonsterItem.h"
 #include "game/View/Player/Player.h"
 #include "game/View/ScenesItem/ScenesManager.h"
 #include "game/View/UIView/MainGameScenes.h"
-// Projectiles are counted by their common base once the game has one.
-#if __has_include("game/View/Bullet/BulletBase.h")
-#include "game/View/Bullet/BulletBase.h"
-#define RA_SCRIPT_HAS_BULLET_BASE 1
-#endif
 
 namespace script {
 
@@ -411,14 +407,13 @@ int CountPickups() {
   return n;
 }
 
+// The robot's and the monsters' projectiles, by their common base.
 int CountProjectiles() {
   int n = 0;
-#ifdef RA_SCRIPT_HAS_BULLET_BASE
   for (engine::Component* c : engine::Scene::AllComponents())
     if (auto* b = dynamic_cast<game::BulletBase*>(c); b && IsLive(b->GetGameObject()) &&
                                                      b->GetGameObject()->ActiveInHierarchy())
       ++n;
-#endif
   return n;
 }
 

@@ -36,6 +36,7 @@ class ScriptExecutable : public GameTest {
       if (line.rfind("script ", 0) == 0) o.ScriptLines += line + "\n";
     return o;
   }
+  void CheckScreenshots(bool window);
   std::string Script(const std::string& text) {
     const std::string path = DataPath("run.script");
     WriteFile(path, text);
@@ -76,18 +77,19 @@ TEST_F(ScriptExecutable, FrameTimeSetsTheLengthOfAHeadlessFrame) {
   EXPECT_EQ(ReadFile(DataPath("s.json")).rfind("{\"frame\":10,\"time\":1.0", 0), 0u) << ReadFile(DataPath("s.json"));
 }
 
-TEST_F(ScriptExecutable, ScreenshotsAreTakenHeadlessAndInTheWindow) {
-  for (bool window : {false, true}) {
-    SCOPED_TRACE(window ? "window" : "headless");
-    const std::string png = DataPath(window ? "window.png" : "headless.png");
-    const std::string file = Script("wait 3\nscreenshot " + png + "\nscreenshot /nonexistent/folder/b.png\n");
-    const Outcome o = Run("--script " + file, window);
-    EXPECT_EQ(o.Code, 3) << o.Out;
-    EXPECT_EQ(o.ScriptLines,
-              "script " + file + ":3: screenshot /nonexistent/folder/b.png: could not write /nonexistent/folder/b.png\n");
-    EXPECT_EQ(ReadFile(png).substr(0, 4), "\x89PNG");
-  }
+// A screenshot is written, and one that cannot be written stops the script.
+void ScriptExecutable::CheckScreenshots(bool window) {
+  const std::string png = DataPath("shot.png");
+  const std::string file = Script("wait 3\nscreenshot " + png + "\nscreenshot /nonexistent/folder/b.png\n");
+  const Outcome o = Run("--script " + file, window);
+  EXPECT_EQ(o.Code, 3) << o.Out;
+  EXPECT_EQ(o.ScriptLines,
+            "script " + file + ":3: screenshot /nonexistent/folder/b.png: could not write /nonexistent/folder/b.png\n");
+  EXPECT_EQ(ReadFile(png).substr(0, 4), "\x89PNG");
 }
+
+TEST_F(ScriptExecutable, ScreenshotsHeadless) { CheckScreenshots(false); }
+TEST_F(ScriptExecutable, ScreenshotsInTheWindow) { CheckScreenshots(true); }
 
 }  // namespace
 }  // namespace gametest

@@ -18,6 +18,7 @@
 #include "engine/UI/Text.h"
 #include "app/Script/GameReadout.h"
 #include "game/GameManager.h"
+#include "game/View/Bullet/BulletBase.h"
 #include "game/Model/GameModel.h"
 #include "tests/scenarios/ScriptScenario.h"
 
@@ -310,6 +311,28 @@ TEST_F(BoardPlay, TheStateListsTheButtonsAFingerCanPress) {
   const ScriptRun run = PlayOnBoard("wait 1\nstate {out}/s.json\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Error;
   EXPECT_EQ(run.State("s.json")["buttons"], JsonText::Value::parse(R"(["Panel/OkBtn"])"));
+}
+
+TEST_F(BoardPlay, PickupsAndProjectilesAreCountedWhileTheyAreInPlay) {
+  const ScriptRun run = Play("state {out}/first.json\nwait 1\nstate {out}/later.json\n", 7, 1.0f / 60.0f, [] {
+    Board::Build();
+    for (const char* name : {"Gold", "Energy", "Stored", "Taken"}) {
+      GameObject* pickup = GameObject::Create(name);
+      pickup->Tag = "FillReward";
+    }
+    engine::Scene::FindObject("Stored")->SetActive(false);
+    engine::Destroy(engine::Scene::FindObject("Taken"));
+    GameObject::Create("Shell")->AddComponent<game::BulletBase>();
+    GameObject* spent = GameObject::Create("SpentShell");
+    spent->AddComponent<game::BulletBase>();
+    engine::Destroy(spent, 0.01f);
+    GameObject::Create("Rock")->Tag = "Untagged";
+  });
+  ASSERT_EQ(run.ExitCode, 0) << run.Error;
+  EXPECT_EQ(run.State("first.json")["pickups"], 2);
+  EXPECT_EQ(run.State("first.json")["projectiles"], 2);
+  EXPECT_EQ(run.State("later.json")["pickups"], 2);
+  EXPECT_EQ(run.State("later.json")["projectiles"], 1);
 }
 
 TEST_F(BoardPlay, ACoveredOrHiddenElementCannotBeTapped) {
