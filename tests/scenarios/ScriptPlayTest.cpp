@@ -16,6 +16,7 @@
 #include "engine/UI/Joystick.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "app/Script/AdsOutcome.h"
 #include "app/Script/GameReadout.h"
 #include "game/GameManager.h"
 #include "game/View/Bullet/BulletBase.h"
@@ -174,6 +175,19 @@ TEST_F(MainScenePlay, StepsThatCannotBeDoneStopWithTheirLineAndReason) {
     EXPECT_EQ(run.Error.rfind("script " + ScriptFile() + ":", 0), 0u) << run.Error;
     EXPECT_NE(run.Error.find(r.Says), std::string::npos) << run.Error;
     EXPECT_EQ(run.Error.find('\n'), std::string::npos);
+  }
+}
+
+TEST_F(MainScenePlay, EachAdsOutcomeReachesTheAdStandIn) {
+  const std::pair<const char*, script::AdsOutcome> rows[] = {{"reward", script::AdsOutcome::Reward},
+                                                             {"close", script::AdsOutcome::Close},
+                                                             {"fail", script::AdsOutcome::Fail},
+                                                             {"nofill", script::AdsOutcome::NoFill}};
+  for (const auto& [word, outcome] : rows) {
+    SCOPED_TRACE(word);
+    const ScriptRun run = Play(std::string("wait 2\nads ") + word + "\nwait 1\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Error;
+    EXPECT_EQ(script::CurrentAdsOutcome(), outcome);
   }
 }
 

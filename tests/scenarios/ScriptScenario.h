@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Script/AdsOutcome.h"
 #include "app/Script/ScriptHost.h"
 #include "content/MainScene.h"
 #include "engine/Core/Random.h"
@@ -68,6 +69,7 @@ class ScriptScenario : public gametest::GameTest {
   ScriptRun Play(std::string text, uint32_t seed = 7, float frameSeconds = 1.0f / 60.0f,
                  const std::function<void()>& build = content::BuildMainScene) {
     gametest::ResetGameStatics();
+    script::ApplyAdsOutcome(script::AdsOutcome::Reward);
     engine::Application::SetPersistentDataPath(DataDir);
     content::UseAssetsAt(std::string(RA_SOURCE_DIR) + "/assets");
     const std::string out = DataPath("script-out");
