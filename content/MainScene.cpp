@@ -5,8 +5,9 @@
 #include "content/BagWindow.h"
 #include "content/Hud.h"
 #include "content/Popups/Popups.h"
-#include "content/Robot.h"
-#include "content/StageTemplate.h"
+#include "content/Robot/Robot.h"
+#include "content/Stage/BagScene.h"
+#include "content/Stage/StageTemplate.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
@@ -30,6 +31,7 @@
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
 #include "game/Manager/GoogleManager/GoogleManager.h"
+#include "game/Tool/CameraMove.h"
 #include "game/View/Bag/BagScene.h"
 #include "game/View/UIView/AchievView.h"
 #include "game/View/UIView/GameOver/GameOverView.h"
@@ -72,25 +74,6 @@ TView* Screen(const char* name, Transform* canvas, bool shown) {
   return view;
 }
 
-// The bag scene below the arena: a round stage the robot stands on while the bag is open.
-GameObject* BuildBagScene(Transform* world) {
-  static auto floor = ModelKit::Lit("BagFloor", Color::Rgb255(70, 80, 104));
-  static auto dais = ModelKit::Lit("BagDais", Color::Rgb255(200, 206, 220));
-  static auto rim = ModelKit::Lit("BagDaisRim", Color::Rgb255(40, 70, 80), Color::Rgb255(40, 170, 210));
-  GameObject* bagSceneObject = Child("BagScene", world, {0, -200, 0});
-  Transform* b = bagSceneObject->GetTransform();
-  auto* bagScene = bagSceneObject->AddComponent<game::BagScene>();
-  ModelKit::Part("Floor", b, {.Type = PrimitiveType::Plane, .Position = {0, -0.4f, 0}, .Scale = {4, 1, 4}}, floor);
-  ModelKit::Part("Rim", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.22f, 0}, .Scale = {5.4f, 0.18f, 5.4f}},
-                 rim);
-  ModelKit::Part("Dais", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.2f, 0}, .Scale = {5, 0.2f, 5}}, dais);
-  bagScene->PlayerPoint = Child("PlayerPoint", b)->GetTransform();
-  // Above and behind the robot, with the camera's run pitch, so the robot shows in the upper
-  // half of the screen above the bag's holes.
-  bagScene->BagSceneCameraPoint = Child("BagSceneCameraPoint", b, {0, 12.25f, -10.5f})->GetTransform();
-  bagSceneObject->SetActive(false);
-  return bagSceneObject;
-}
 
 void SetLayerInTree(GameObject* go, int layer) {
   go->Layer = layer;
@@ -119,6 +102,7 @@ void BuildMainScene() {
   GameObject* rig = GameObject::Create("CameraRig");
   rig->GetTransform()->SetPosition(kOpeningPoint + kCameraOffset);
   rig->GetTransform()->SetEulerAngles({kCameraPitchDegrees, 0, 0});
+  rig->AddComponent<game::CameraMove>()->offset = kCameraOffset;
   GameObject* mainCamera = Child("Main Camera", rig->GetTransform());
   mainCamera->Tag = "MainCamera";
   auto* worldCamera = mainCamera->AddComponent<Camera>();

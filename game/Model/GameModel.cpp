@@ -139,11 +139,14 @@ void GameModel::InitGame() {
 
 void GameModel::AddDestroyNum(int num) {
   DestroyNum += static_cast<float>(num);
-  // Past the scene's last level there is no row and nothing more to complete.
+  // A level without a row (set from outside the table) has nothing to complete.
   auto* scene = DifficultyLevelConfigDic.Find(NowScenesID);
   auto* row = scene ? scene->Find(DiffLevel) : nullptr;
   if (!row) return;
   if (DestroyNum < static_cast<float>((*row)->NeedDestroyNum)) return;
+  // The scene's last level is never completed: past it no row would give the spawner its
+  // pace and enemies, nor the next threshold.
+  if (!scene->Find(DiffLevel + 1)) return;
   // The elites belong to the level being completed.
   if (GameManager::Instance) GameManager::Instance->AddEliteMonster();
   DiffLevel += 1;

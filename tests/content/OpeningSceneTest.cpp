@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/StageAmbient.h"
+#include "content/Stage/StageAmbient.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Input.h"
 #include "engine/Core/Layers.h"
@@ -227,9 +227,11 @@ TEST_F(OpeningSceneTest, TheRobotStandsOnGroundAtEveryStartPointWithRoomAroundIt
     // The robot's stance test: straight down, at most 2 units, the ground layer only.
     ASSERT_TRUE(Physics::Raycast(at + Vector3{0, 1, 0}, Vector3::Down(), hit, 2, ground));
     EXPECT_NEAR(hit.Point.y, at.y, 0.01f);
-    for (Collider* c : Physics::OverlapSphere(at + Vector3{0, 1.2f, 0}, 1.5f))
+    for (Collider* c : Physics::OverlapSphere(at + Vector3{0, 1.2f, 0}, 1.5f)) {
+      if (c->GetGameObject()->CompareTag("Player")) continue;  // the robot's own body, on its start point
       EXPECT_EQ(c->GetGameObject()->Layer, Layers::NameToLayer("Ground"))
           << c->GetGameObject()->Name << " crowds the start";
+    }
   }
 }
 

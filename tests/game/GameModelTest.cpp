@@ -99,6 +99,20 @@ TEST_F(GameModelTest, PastTheLastLevelTheScoreStillCounts) {
   EXPECT_FLOAT_EQ(Model->DestroyNum, 5);
 }
 
+TEST_F(GameModelTest, TheScenesLastLevelIsNeverCompleted) {
+  BuildWorldWithStage();
+  UseLevels();
+  Model->DifficultyLevelConfigDic[1].Set(3, Level(1, 3, 30, 2, 6));
+  Model->DiffLevel = 3;
+  Model->DestroyNum = 25;
+  Model->AddDestroyNum(10);
+  Model->AddDestroyNum(10);
+  EXPECT_EQ(Model->DiffLevel, 3);
+  EXPECT_EQ(Model->MaxDiffLevel, 1);
+  EXPECT_EQ(MonstersOfKind(6), 0);
+  EXPECT_FLOAT_EQ(Model->DestroyNum, 45);
+}
+
 TEST_F(GameModelTest, ResetGameStartsAtTheScenesFirstLevel) {
   GameModel* model = GameModel::Instance();
   model->MaxDiffLevel = 7;

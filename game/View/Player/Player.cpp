@@ -1,15 +1,32 @@
 #include "game/View/Player/Player.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Layers.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Template.h"
+#include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Mathf.h"
+#include "engine/Math/Quaternion.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/RaycastHit.h"
+#include "engine/Physics/Rigidbody.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Tween/Tween.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Joystick.h"
 #include "game/GameManager.h"
 #include "game/Manager/ResourceManager/ResourceManager.h"
 #include "game/Model/GameModel.h"
+#include "game/Vibration/VibrationManager.h"
 #include "game/View/Bag/BagItem.h"
 #include "game/View/Bag/EquipPlate.h"
 #include "game/View/Equip/Weapon/WeaponBase.h"
+#include "game/View/UIView/MainGameScenes.h"
 
 namespace game {
 
@@ -17,9 +34,20 @@ using namespace engine;
 
 namespace {
 
+constexpr float kFlashSeconds = 0.1f;
+constexpr float kGroundRayLength = 2;
+// The bars float tilted toward the camera that looks down on the arena.
+constexpr float kInfoTiltDegrees = 60;
+
 GameObject* ChildObject(Transform* root, std::string_view path) {
   Transform* t = root->Find(path);
   return t ? t->GetGameObject() : nullptr;
+}
+
+template <class T>
+T* ChildComponent(Transform* root, std::string_view path) {
+  GameObject* go = ChildObject(root, path);
+  return go ? go->GetComponent<T>() : nullptr;
 }
 
 void ShowPlate(game::EquipPlate* plates, int mount, bool shown) {
@@ -27,20 +55,88 @@ void ShowPlate(game::EquipPlate* plates, int mount, bool shown) {
   if (plates->PlateList[mount]) plates->PlateList[mount]->SetActive(shown);
 }
 
+bool Playing() { return GameModel::Instance()->GameStage == GameModel::GameStageType::GamePlaying; }
+
 }  // namespace
 
 void Player::Awake() {
   Transform* self = GetTransform();
+  Rig = GetComponent<Rigidbody>();
   VFXList = self->Find("VFXList");
   Model = ChildObject(self, "Model");
-  if (GameObject* plate = ChildObject(self, "EquipPlate")) EquipPlate = plate->GetComponent<game::EquipPlate>();
+  EquipPlate = ChildComponent<game::EquipPlate>(self, "EquipPlate");
   EquipHoleList = self->Find("Model/alien robot/Armature/EquipHoleList");
+  DieAudio = ChildComponent<AudioSource>(self, "DieAudio");
   InfoUI = self->Find("Model/alien robot/Armature/InfoUI");
+  HPBar = ChildComponent<Image>(self, "Model/alien robot/Armature/InfoUI/HP");
+  HPBar2 = ChildComponent<Image>(self, "Model/alien robot/Armature/InfoUI/HP2");
+  HPBar3 = ChildComponent<Image>(self, "Model/alien robot/Armature/InfoUI/HP3");
 }
 
 void Player::Start() {
   IsOpenGameOverView = false;
   IsOpenHPEff = false;
+}
+
+void Player::Update() {
+  const float dt = Time::DeltaTime();
+  if (IsDie && !IsOpenGameOverView) {
+    OpenGameOverView += dt;
+    if (OpenGameOverView >= kGameOverDelaySeconds) {
+      OpenGameOverView = 0;
+      IsOpenGameOverView = true;
+      if (GameManager::Instance) GameManager::Instance->OpenGameOverView();
+    }
+  }
+  UpdateBars(dt);
+  StandOnGround(dt);
+}
+
+void Player::UpdateBars(float dt) {
+  GameModel* model = GameModel::Instance();
+  const float f = model->EnergyHPMAX > 0 ? static_cast<float>(model->EnergyHP) / model->EnergyHPMAX : 0;
+  if (HPBar3) HPBar3->SetFillAmount(f);
+  if (IsOpenHPEff && HPBar2) {
+    float fill = HPBar2->FillAmount();
+    fill += (f - fill) * std::min(2 * dt, 1.0f);
+    if (std::abs(fill - f) < 0.01f) {
+      fill = f;
+      IsOpenHPEff = false;
+    }
+    HPBar2->SetFillAmount(fill);
+  }
+  if (HPBar) {
+    if (IsOpenHPAddEff) {
+      float fill = HPBar->FillAmount();
+      fill += (f - fill) * std::min(4 * dt, 1.0f);
+      // One-sided on purpose: after a gain the bar stays in easing mode until a loss puts
+      // the energy more than 0.05 below it, so small losses are eased down too.
+      if (fill - f > 0.05f) {
+        fill = f;
+        IsOpenHPAddEff = false;
+      }
+      HPBar->SetFillAmount(fill);
+    } else {
+      HPBar->SetFillAmount(f);
+    }
+  }
+}
+
+void Player::StandOnGround(float dt) {
+  Transform* self = GetTransform();
+  RaycastHit hit;
+  if (!Physics::Raycast(self->Position(), Vector3::Down(), hit, kGroundRayLength, Layers::GetMask({"Ground"})))
+    return;
+  const Vector3 n = hit.Normal;
+  const Vector3 d = self->Forward();
+  // The heading laid into the ground plane, with the ground's normal as up.
+  const Vector3 along = Vector3::Cross(n, Vector3::Cross(d, n)).Normalized();
+  const Quaternion target = Quaternion::LookRotation(along, n);
+  self->SetRotation(Quaternion::Slerp(self->Rotation(), target, std::min(10 * dt, 1.0f)));
+}
+
+void Player::FixedUpdate() {
+  if (InfoUI) InfoUI->SetRotation(Quaternion::Euler(kInfoTiltDegrees, 0, 0));
 }
 
 void Player::InitAt() {
@@ -55,6 +151,20 @@ void Player::ReviveAt() {
   IsOpenGameOverView = false;
   GameModel::Instance()->ResetGame();
   if (EquipPlate) EquipPlate->GetGameObject()->SetActive(false);
+}
+
+void Player::MoveAt(const Joystick& joystick) { MoveAt(Vector2{joystick.Horizontal(), joystick.Vertical()}); }
+
+void Player::MoveAt(Vector2 stick) {
+  if (!Playing() || IsDie || !Rig) return;
+  float a = 0;
+  if (stick.x != 0 || stick.y != 0) {
+    a = 90 - std::atan2(stick.y, stick.x) * Mathf::Rad2Deg;
+    if (a < 0) a += 360;
+  }
+  const float rad = a * Mathf::Deg2Rad;
+  // The whole velocity is replaced, the vertical part included.
+  Rig->SetVelocity(Vector3{std::sin(rad), 0, std::cos(rad)} * BaseMoveSpeed);
 }
 
 void Player::WearWeapon(const std::shared_ptr<EquipData>& equip) {
@@ -86,9 +196,35 @@ void Player::MakeWeapon(const std::shared_ptr<EquipData>& equip, Transform* Hole
   if (auto* base = clone->GetComponent<WeaponBase>()) base->InitEquip(equip);
 }
 
-void Player::OpenWearEquipVFX(int) {}
+void Player::Attacked(int num) {
+  GameModel* model = GameModel::Instance();
+  if (HitAudio) HitAudio->Play();
+  model->EnergyHP -= num;
+  IsOpenHPEff = true;
+  VibrationManager::Vibrate(kVibrateMilliseconds);
+  Flash();
+  if (model->EnergyHP <= 0 && !IsDie) {
+    model->EnergyHP = 0;
+    PlayerDie();
+  }
+}
 
-void Player::Attacked(int num) { GameModel::Instance()->EnergyHP -= num; }
+void Player::Flash() {
+  // Only the battle world's tweens are cleared: a pop-up, a screen or a HUD item animating
+  // at this moment would otherwise stop half-way and never finish.
+  Transform* world = GameManager::Instance && GameManager::Instance->MainScenes
+                         ? GameManager::Instance->MainScenes->GetTransform()
+                         : GetTransform();
+  Tween::KillAllUnder(world);
+  for (const Ref<MeshRenderer>& r : ModelRendererList) {
+    MeshRenderer* renderer = r.Get();
+    if (!renderer) continue;
+    Ref<MeshRenderer> kept = r;
+    Tween::Color(renderer, Color{1, 0, 0, 1}, kFlashSeconds).OnComplete([kept] {
+      if (MeshRenderer* back = kept.Get()) Tween::Color(back, Color{1, 1, 1, 1}, kFlashSeconds);
+    });
+  }
+}
 
 void Player::AddEnergyHP(int num) {
   GameModel* model = GameModel::Instance();
@@ -96,5 +232,28 @@ void Player::AddEnergyHP(int num) {
   if (model->EnergyHP > model->EnergyHPMAX) model->EnergyHP = model->EnergyHPMAX;
   IsOpenHPAddEff = true;
 }
+
+void Player::PlayerDie() {
+  IsDie = true;
+  if (DieAudio) DieAudio->Play();
+  if (DieBombFVX) {
+    GameObject* blast = Instantiate(*DieBombFVX);
+    blast->GetTransform()->SetPosition(GetTransform()->Position());
+    if (VFXList) blast->GetTransform()->SetParent(VFXList.Get(), true);
+    blast->SetActive(true);
+  }
+  VibrationManager::Vibrate(kVibrateMilliseconds);
+  if (GameManager::Instance)
+    GameManager::Instance->AddFireBasePoint("match_completed", "level_name",
+                                            "map" + std::to_string(GameModel::Instance()->DiffLevel));
+}
+
+void Player::SetHpBar() { IsOpenHPEff = true; }
+
+void Player::OpenWearEquipVFX(int) {}
+
+void Player::AddJump(float) {}
+
+Routine Player::DelayedLevelUpVFX() { co_await WaitForSeconds(1); }
 
 }  // namespace game

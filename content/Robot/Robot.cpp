@@ -1,19 +1,25 @@
-#include "content/Robot.h"
+#include "content/Robot/Robot.h"
 
 #include <string>
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
+#include "content/Robot/RobotSounds.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Template.h"
 #include "engine/Core/Transform.h"
+#include "engine/Fx/ParticleSystem.h"
 #include "engine/Math/Quaternion.h"
+#include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/Rigidbody.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "game/View/Bag/EquipPlate.h"
+#include "game/VFX/DestroyVFX.h"
 #include "game/View/Player/Player.h"
 
 namespace content {
@@ -33,6 +39,8 @@ constexpr Vector3 kMounts[6] = {{-0.5f, 0, 0.55f}, {0.5f, 0, 0.55f},   {-0.5f, 0
                                 {0.5f, 0, 0},      {-0.5f, 0, -0.55f}, {0.5f, 0, -0.55f}};
 // The model is built in these units and shown a little larger, to read well from the camera.
 constexpr float kModelScale = 1.2f;
+// How far the robot's origin stands above the ground it rests on.
+constexpr float kStanceLift = 0.15f;
 // Width of the energy bars floating above the robot.
 constexpr float kBarWidth = 1.9f;
 
@@ -153,6 +161,57 @@ void BuildEnergyBars(Transform* armature) {
   }
 }
 
+// One burst of a death blast: particles flung out from the robot's body.
+ParticleSystem* Burst(const char* name, Transform* parent, int count, Color from, Color to, float speedMin,
+                      float speedMax, float sizeMin, float sizeMax, float lifetime, float gravity, uint32_t seed) {
+  GameObject* go = ModelKit::Node(name, parent, {0, kBodyY, 0});
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->RandomSeed = seed;
+  ps->Looping = false;
+  ps->Duration = lifetime;
+  ps->StartLifetime = {lifetime * 0.5f, lifetime};
+  ps->StartSpeed = {speedMin, speedMax};
+  ps->StartSize = {sizeMin, sizeMax};
+  ps->StartColor = from;
+  ps->GravityModifier = gravity;
+  ps->SimulationSpace = ParticleSimulationSpace::World;
+  ps->RateOverTime = 0;
+  ps->Bursts.push_back({.Time = 0, .Count = count});
+  ps->MaxParticles = count;
+  ps->Shape = ParticleShape::Sphere;
+  ps->Radius = 0.6f;
+  ps->ColorOverLifetimeEnabled = true;
+  ps->ColorOverLifetime = Gradient::Between(from, to);
+  ps->SizeOverLifetimeEnabled = true;
+  ps->SizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0.3f);
+  return ps;
+}
+
+// The robot's death: a fireball of sparks and a cloud of dark smoke, gone after 2.5 s.
+std::shared_ptr<Template> DeathBlast() {
+  static auto blast = std::make_shared<Template>(Template{"RobotDieBomb", [] {
+    GameObject* root = GameObject::Create("RobotDieBomb");
+    Transform* r = root->GetTransform();
+    Burst("Fire", r, 70, Color::Rgb255(255, 236, 140), Color(1, 0.25f, 0.05f, 0), 5, 12, 0.35f, 0.8f, 1.1f, 0.6f,
+          401);
+    Burst("Smoke", r, 30, Color(0.25f, 0.24f, 0.26f, 0.9f), Color(0.1f, 0.1f, 0.12f, 0), 1.5f, 4, 0.9f, 1.8f,
+          2.2f, -0.15f, 402);
+    root->AddComponent<game::DestroyVFX>()->DestroyTime = 2.5f;
+    return root;
+  }});
+  return blast;
+}
+
+// The renderers that flash red on a hit: those painted by their texture on a white
+// material, which the flash's return to white leaves as they were.
+void CollectFlashRenderers(Transform* t, std::vector<Ref<MeshRenderer>>& out) {
+  if (auto* r = t->GetGameObject()->GetComponent<MeshRenderer>();
+      r && r->SharedMaterial() && r->SharedMaterial()->MainColor == Color::White() &&
+      r->SharedMaterial()->MainTexture)
+    out.emplace_back(r);
+  for (Transform* child : t->Children()) CollectFlashRenderers(child, out);
+}
+
 }  // namespace
 
 GameObject* BuildRobot(Transform* holder) {
@@ -161,9 +220,15 @@ GameObject* BuildRobot(Transform* holder) {
   GameObject* robot = ModelKit::Node("Player", holder);
   robot->Tag = "Player";
   auto* player = robot->AddComponent<game::Player>();
+  // Upright whatever it bumps into; the drag stops it within a few tenths of a second once
+  // the stick is let go.
+  robot->AddComponent<Rigidbody>(RigidbodyDef{.Mass = 5, .Drag = 6, .Constraints = RigidbodyConstraints::FreezeRotation});
+  // The body reaches a little below the robot's origin, and the model hangs that much lower,
+  // so the origin stands just above the ground and the downward stance ray starts outside it.
+  robot->AddComponent<CapsuleCollider>(1.1f, 2.8f, 1, Vector3{0, 1.4f - kStanceLift, 0});
   Transform* r = robot->GetTransform();
 
-  GameObject* model = ModelKit::Node("Model", r);
+  GameObject* model = ModelKit::Node("Model", r, {0, -kStanceLift, 0});
   GameObject* alien = ModelKit::Node("alien robot", model->GetTransform());
   alien->GetTransform()->SetLocalScale({kModelScale, kModelScale, kModelScale});
   Transform* a = alien->GetTransform();
@@ -178,7 +243,7 @@ GameObject* BuildRobot(Transform* holder) {
   BuildEnergyBars(armature->GetTransform());
 
   // A lit ring round each mount that holds a weapon, shown in the bag.
-  GameObject* plates = ModelKit::Node("EquipPlate", r, {0, kMountY, 0});
+  GameObject* plates = ModelKit::Node("EquipPlate", r, {0, kMountY - kStanceLift, 0});
   auto* plateList = plates->AddComponent<game::EquipPlate>();
   for (int m = 0; m < 6; ++m) {
     GameObject* plate = ModelKit::Part(("Plate" + std::to_string(m + 1)).c_str(), plates->GetTransform(),
@@ -198,13 +263,18 @@ GameObject* BuildRobot(Transform* holder) {
   }();
   GameObject* shadow = ModelKit::Part("Shadow", r,
                                       {.Type = PrimitiveType::Quad,
-                                       .Position = {0, 0.03f, 0},
+                                       .Position = {0, 0.03f - kStanceLift, 0},
                                        .Scale = {3.6f * kModelScale, 3.4f * kModelScale, 1},
                                        .EulerDegrees = {90, 0, 0}},
                                       shade);
   shadow->GetComponent<MeshRenderer>()->CastShadows = false;
   ModelKit::Node("VFXList", r);
-  ModelKit::Node("DieAudio", r)->AddComponent<AudioSource>();
+  ModelKit::Node("DieAudio", r)->AddComponent<AudioSource>()->Clip = RobotSounds::Die();
+  auto* hitAudio = ModelKit::Node("HitAudio", r)->AddComponent<AudioSource>();
+  hitAudio->Clip = RobotSounds::Hit();
+  player->HitAudio = hitAudio;
+  player->DieBombFVX = DeathBlast();
+  CollectFlashRenderers(a, player->ModelRendererList);
 
   // The robot's own lamp for the night scene: a warm pool of light around it.
   GameObject* light = ModelKit::Node("NightLight", r, {0, 4, 0});

@@ -1,21 +1,28 @@
-#include "content/StageTemplate.h"
+#include "content/Stage/StageTemplate.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
-#include "content/StageAmbient.h"
+#include "content/Stage/StageAmbient.h"
+#include "content/Stage/StageMusic.h"
+#include "content/Stage/StageNavigation.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Layers.h"
 #include "engine/Core/Transform.h"
 #include "engine/Fx/Destructible.h"
+#include "engine/Math/Mathf.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/SphereCollider.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Resources/Resources.h"
+#include "game/VFX/RotateOnAxis.h"
+#include "game/View/ScenesItem/AirWallItem.h"
 #include "game/View/ScenesItem/ScenesManager.h"
 
 namespace content {
@@ -218,6 +225,80 @@ void BuildProps(Transform* stage) {
   }
 }
 
+// Invisible walls standing tall over the stone ones, so nothing is pushed out of the arena.
+void BuildAirWalls(Transform* stage) {
+  GameObject* walls = ModelKit::Node("AirWalls", stage, {0, kFloorY, 0});
+  constexpr float kHeight = 24;
+  const float at = kHalfSide + kWallThickness / 2;
+  const float length = 2 * (kHalfSide + kWallThickness);
+  const struct {
+    const char* Name;
+    Vector3 Centre, Size;
+  } sides[] = {
+      {"AirWallNorth", {0, kHeight / 2, at}, {length, kHeight, kWallThickness}},
+      {"AirWallSouth", {0, kHeight / 2, -at}, {length, kHeight, kWallThickness}},
+      {"AirWallEast", {at, kHeight / 2, 0}, {kWallThickness, kHeight, length}},
+      {"AirWallWest", {-at, kHeight / 2, 0}, {kWallThickness, kHeight, length}},
+  };
+  for (const auto& side : sides) {
+    GameObject* wall = ModelKit::Node(side.Name, walls->GetTransform(), side.Centre);
+    wall->AddComponent<game::AirWallItem>()->Size = side.Size;
+    wall->AddComponent<BoxCollider>();
+  }
+}
+
+// A gold ore: a cluster of glittering yellow rocks with its eight trigger points in a ring
+// round it under "TriggerList", each a small trigger that a digging collider opens.
+void BuildGoldOre(Transform* ores, const char* name, float x, float z, float yawDegrees) {
+  static auto gold = ModelKit::Lit("GoldOre", Color::Rgb255(255, 200, 40), Color::Rgb255(90, 60, 0));
+  static auto goldLight = ModelKit::Lit("GoldOreLight", Color::Rgb255(255, 236, 120), Color::Rgb255(140, 110, 20));
+  static auto bed = ModelKit::Lit("GoldOreBed", Color::Rgb255(120, 104, 86));
+  static auto glint = ModelKit::Unlit("GoldGlint", Color::Rgb255(255, 255, 220));
+  GameObject* ore = ModelKit::Node(name, ores, {x, kFloorY, z});
+  ore->GetTransform()->SetLocalEulerAngles({0, yawDegrees, 0});
+  Transform* o = ore->GetTransform();
+  GameObject* model = ModelKit::Node("Model", o);
+  Transform* m = model->GetTransform();
+  ModelKit::Part("Bed", m, {.Type = PrimitiveType::Sphere, .Position = {0, 0.1f, 0}, .Scale = {2.6f, 0.5f, 2.3f}}, bed);
+  const struct {
+    Vector3 At, Scale, Euler;
+    bool Light;
+  } rocks[] = {
+      {{0, 0.55f, 0}, {1.2f, 1.3f, 1.1f}, {10, 20, 35}, false},
+      {{0.7f, 0.4f, 0.3f}, {0.8f, 0.9f, 0.7f}, {30, 60, 10}, true},
+      {{-0.6f, 0.35f, 0.4f}, {0.7f, 0.7f, 0.8f}, {-20, 10, 40}, false},
+      {{0.1f, 0.35f, -0.7f}, {0.7f, 0.8f, 0.6f}, {45, 30, 0}, true},
+  };
+  for (const auto& r : rocks)
+    ModelKit::Part("Rock", m, {.Type = PrimitiveType::Cube, .Position = r.At, .Scale = r.Scale, .EulerDegrees = r.Euler},
+                   r.Light ? goldLight : gold);
+  // A glint that turns slowly on the top rock.
+  GameObject* sparkle = ModelKit::Part(
+      "Glint", m, {.Type = PrimitiveType::Cube, .Position = {0.05f, 1.35f, 0}, .Scale = {0.16f, 0.16f, 0.16f}, .EulerDegrees = {45, 0, 45}},
+      glint);
+  auto* spin = sparkle->AddComponent<game::RotateOnAxis>();
+  spin->rotateY = true;
+  spin->speedY = 90;
+  spin->speedZ = 40;
+  ore->AddComponent<BoxCollider>(Vector3{2.2f, 1.6f, 2.0f}, Vector3{0, 0.8f, 0});
+  GameObject* points = ModelKit::Node("TriggerList", o);
+  for (int i = 0; i < 8; ++i) {
+    const float a = i * 45 * Mathf::Deg2Rad;
+    GameObject* point = ModelKit::Node(("Trigger" + std::to_string(i + 1)).c_str(), points->GetTransform(),
+                                       {1.7f * std::sin(a), 0.6f, 1.7f * std::cos(a)});
+    point->AddComponent<SphereCollider>(0.6f)->SetIsTrigger(true);
+  }
+}
+
+void BuildGoldOres(Transform* stage) {
+  GameObject* ores = ModelKit::Node("GoldOres", stage);
+  BuildGoldOre(ores->GetTransform(), "GoldOre1", 9, -9, 0);
+  BuildGoldOre(ores->GetTransform(), "GoldOre2", -16, 10, 30);
+  BuildGoldOre(ores->GetTransform(), "GoldOre3", 22, 18, 60);
+  BuildGoldOre(ores->GetTransform(), "GoldOre4", -24, -28, 15);
+  BuildGoldOre(ores->GetTransform(), "GoldOre5", 34, -34, 80);
+}
+
 GameObject* BuildStage() {
   static auto daySky = [] {
     auto m = ModelKit::Lit("DaySky", Color::White());
@@ -236,6 +317,8 @@ GameObject* BuildStage() {
   BuildWalls(t);
   BuildBuildings(t);
   BuildProps(t);
+  BuildAirWalls(t);
+  BuildGoldOres(t);
 
   // Close together round the arena's centre, so that the opening view sees the robot on
   // whichever of them the run starts.
@@ -270,12 +353,17 @@ GameObject* BuildStage() {
 
   GameObject* music = ModelKit::Node("BGM", t);
   auto* bgm = music->AddComponent<AudioSource>();
+  bgm->Clip = StageMusicLoop();
   bgm->Loop = true;
+  // Each run's stage starts its own music; the result screen pauses it.
+  bgm->PlayOnAwake = true;
+  bgm->SetVolume(0.45f);
 
   stage->DayLight = day;
   stage->NightLight = night;
   stage->BGM = bgm;
   stage->SkyBox = daySky;
+  root->AddComponent<StageNavigation>();
   return root;
 }
 

@@ -1,4 +1,4 @@
-#include "content/StageAmbient.h"
+#include "content/Stage/StageAmbient.h"
 
 #include "engine/Render/RenderSettings.h"
 
