@@ -74,7 +74,6 @@ TView* Screen(const char* name, Transform* canvas, bool shown) {
   return view;
 }
 
-
 void SetLayerInTree(GameObject* go, int layer) {
   go->Layer = layer;
   for (Transform* child : go->GetTransform()->Children()) SetLayerInTree(child->GetGameObject(), layer);
