@@ -294,6 +294,7 @@ ScriptRunner::Result ScriptRunner::Step(const Command& c) {
         engine::GameObject* go = FindUiElement(c.Path, why);
         if (!go) return Fail(c, why);
         if (!go->ActiveInHierarchy()) return Fail(c, UiPath(go) + " is hidden");
+        if (!go->GetComponent<engine::RectTransform>()) return Fail(c, UiPath(go) + " has no rectangle on the screen");
         const Vector2 centre = ScreenCentre(go);
         if (!OnScreen(centre)) return Fail(c, UiPath(go) + " is off the " + ScreenSize() + " screen");
         if (std::string covered = WhatCovers(go, centre); !covered.empty()) return Fail(c, UiPath(go) + " is " + covered);
@@ -318,8 +319,11 @@ ScriptRunner::Result ScriptRunner::Step(const Command& c) {
           if (!a) return Fail(c, why);
           engine::GameObject* b = FindUiElement(c.TargetPath, why);
           if (!b) return Fail(c, why);
-          for (engine::GameObject* go : {a, b})
+          for (engine::GameObject* go : {a, b}) {
             if (!go->ActiveInHierarchy()) return Fail(c, UiPath(go) + " is hidden");
+            if (!go->GetComponent<engine::RectTransform>())
+              return Fail(c, UiPath(go) + " has no rectangle on the screen");
+          }
           from_ = ScreenCentre(a);
           to_ = ScreenCentre(b);
           for (auto [go, p] : {std::pair{a, from_}, std::pair{b, to_}})
