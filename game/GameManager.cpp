@@ -54,15 +54,20 @@ T* ControllerUnder(GameObject* canvas, std::string_view child) {
   return t ? t->GetGameObject()->GetComponent<T>() : nullptr;
 }
 
-// A free name beside the save file for keeping an unreadable save.
-std::string AsideName(const std::string& path) {
+// A name beside the save file for keeping an unreadable or mended save: `kind` is
+// "unreadable" or "original". The name is free of files; with `freeOfAll` also of
+// folders, links and the like.
+std::string AsideName(const std::string& path, const char* kind, bool freeOfAll) {
   DateTime now = Clock::UtcNow();
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year, now.Month, now.Day, now.Hour, now.Minute,
                 now.Second);
-  std::string base = path + ".unreadable-" + stamp;
+  std::string base = path + "." + kind + "-" + stamp;
   std::string name = base;
-  for (int n = 2; FileAccess::Exists(name); ++n) name = base + "-" + std::to_string(n);
+  auto taken = [&](const std::string& n) {
+    return freeOfAll ? FileAccess::KindOf(n) != FileAccess::Kind::Missing : FileAccess::Exists(n);
+  };
+  for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
   return name;
 }
 
@@ -260,8 +265,15 @@ std::string GameManager::SavePath() const { return FileAccess::Combine(Applicati
 void GameManager::LoadGame() {
   SaveData record;
   const std::string path = SavePath();
-  if (FileAccess::Exists(path)) {
-    std::string text, why;
+  const FileAccess::Kind kind = FileAccess::KindOf(path);
+  std::string why;
+  bool unreadable = false;
+  if (kind == FileAccess::Kind::Special) {
+    // Never read (a FIFO would block the start) and never replaced unseen.
+    why = "it is " + FileAccess::DescribeSpecial(path) + ", not a file";
+    unreadable = true;
+  } else if (kind == FileAccess::Kind::Regular) {
+    std::string text;
     SaveData read;
     bool ok = FileAccess::ReadAllText(path, text);
     if (!ok)
@@ -270,21 +282,25 @@ void GameManager::LoadGame() {
       ok = SaveData::FromJson(text, read, why);
     if (ok) {
       record = std::move(read);
+      // What the game cannot stand is mended; the file as it was is kept before the first save.
+      if (record.Mend(*gameModel, path) > 0) originalSave_ = std::move(text);
     } else {
-      // Never overwrite a save unread: keep it aside and go on from a new game.
-      const std::string aside = AsideName(path);
-      std::string moveError;
-      if (FileAccess::Move(path, aside, moveError)) {
-        Log::Error("Save file " + path + " is unreadable (" + why + "); kept it as " + aside +
-                   " and started a new game");
-      } else {
-        saveBlocked_ = true;
-        Log::Error("Save file " + path + " is unreadable (" + why + ") and could not be kept as " + aside + " (" +
-                   moveError + "); it is left in place and this session will not save");
-      }
+      unreadable = true;
     }
   }
-  if (!saveBlocked_ && !FileAccess::Exists(path)) {
+  if (unreadable) {
+    // Never overwrite a save unread: keep it aside and go on from a new game.
+    const std::string aside = AsideName(path, "unreadable", false);
+    std::string moveError;
+    if (FileAccess::Move(path, aside, moveError)) {
+      Log::Error("Save file " + path + " is unreadable (" + why + "); kept it as " + aside + " and started a new game");
+    } else {
+      saveBlocked_ = true;
+      Log::Error("Save file " + path + " is unreadable (" + why + ") and could not be kept as " + aside + " (" +
+                 moveError + "); it is left in place and this session will not save");
+    }
+  }
+  if (!saveBlocked_ && FileAccess::KindOf(path) == FileAccess::Kind::Missing) {
     std::string error;
     if (!FileAccess::WriteAllTextAtomic(path, record.ToJson(), error))
       Log::Error("Save file " + path + " could not be written: " + error);
@@ -297,6 +313,16 @@ void GameManager::SaveGame() {
   if (saveBlocked_) {
     Log::Error("Save skipped: " + path + " holds an unreadable save that could not be kept aside");
     return;
+  }
+  if (originalSave_) {
+    const std::string aside = AsideName(path, "original", true);
+    std::string error;
+    if (!FileAccess::WriteNewFile(aside, *originalSave_, error)) {
+      Log::Error("Save skipped: " + path + " was mended on loading and its original could not be kept (" + error + ")");
+      return;
+    }
+    Log::Warning("Save file " + path + " was mended on loading; the original is kept as " + aside);
+    originalSave_.reset();
   }
   SaveData record;
   record.SaveGameData();

@@ -42,6 +42,15 @@ class SaveData {
   // maps in place. False (with `error` saying why) when the text is not a JSON object or
   // a known member is null or of the wrong type; `out` is then unusable.
   static bool FromJson(std::string_view text, SaveData& out, std::string& error);
+
+  // Puts a record that read well back within the game's meaning, against the loaded tables:
+  // counts and gold below 0, a scene other than day or night, a best level beyond the
+  // tables, hole and check-in keys and states outside their range, an unknown best merge.
+  // An item that cannot stand in its hole (no such hole, the hole already taken or not
+  // marked occupied, an unknown equipment id on a mount) moves to the first free storage
+  // hole, or with none free is kept out of play. Logs one warning line per change, naming
+  // `file`; returns the number of changes (0 for a sound save, which stays as it is).
+  int Mend(const GameModel& tables, const std::string& file);
 };
 
 }  // namespace game
