@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Core/Log.h"
+#include "game/Model/HoleState.h"
 #include "game/Model/SaveData/SaveData.h"
 
 namespace game {
@@ -16,10 +17,6 @@ namespace {
 constexpr int kFirstHole = 1;
 constexpr int kLastStorageHole = 10;
 constexpr int kLastHole = 16;
-// Hole states as saved.
-constexpr int kHoleEmpty = 0;
-constexpr int kHoleOccupied = 1;
-constexpr int kHoleEquipLocked = 3;
 // Check-in day states: 1 locked, 2 claimable, 3 claimed.
 constexpr int kFirstDayState = 1;
 constexpr int kLastDayState = 3;
@@ -27,9 +24,9 @@ constexpr int kNewGameBestMerge = 1101;
 
 const char* HoleStateName(int state) {
   switch (state) {
-    case 0: return "empty";
-    case 1: return "occupied";
-    case 2: return "locked";
+    case HoleEmpty: return "empty";
+    case HoleOccupied: return "occupied";
+    case HoleLocked: return "locked";
     default: return "equip-locked";
   }
 }
@@ -105,7 +102,7 @@ int SaveData::Mend(const GameModel& tables, const std::string& file) {
     MaxFusionID = kNewGameBestMerge;
   }
 
-  m.Map("HoleDataDic", "hole", HoleDataDic, kFirstHole, kLastHole, kHoleEmpty, kHoleEquipLocked);
+  m.Map("HoleDataDic", "hole", HoleDataDic, kFirstHole, kLastHole, HoleEmpty, HoleEquipLocked);
   m.Map("CommonClockInDic", "day", CommonClockInDic, 1, 7, kFirstDayState, kLastDayState);
   m.Map("AdClockInDic", "day", AdClockInDic, 1, 7, kFirstDayState, kLastDayState);
 
@@ -124,7 +121,7 @@ int SaveData::Mend(const GameModel& tables, const std::string& file) {
       why = "hole " + std::to_string(hole) + " is not a hole (1 to 16)";
     else if (taken[hole])
       why = "hole " + std::to_string(hole) + " already holds an item";
-    else if (const int state = HoleDataDic.At(hole); state != kHoleOccupied)
+    else if (const int state = HoleDataDic.At(hole); state != HoleOccupied)
       why = "hole " + std::to_string(hole) + " is marked " + HoleStateName(state);
     else if (!known && hole > kLastStorageHole)
       why = "equipment " + std::to_string(item->config->ID) + " is not in Config/EquipConfig and cannot be worn";
@@ -138,21 +135,21 @@ int SaveData::Mend(const GameModel& tables, const std::string& file) {
       misplaced.push_back({item, why});
   }
   for (auto& [hole, state] : HoleDataDic)
-    if (state == kHoleOccupied && !taken[hole]) {
+    if (state == HoleOccupied && !taken[hole]) {
       m.Note("hole " + std::to_string(hole) + " is marked occupied but holds no item; marked empty");
-      state = kHoleEmpty;
+      state = HoleEmpty;
     }
   for (const auto& [item, why] : misplaced) {
     int free = 0;
     for (const auto& [hole, state] : HoleDataDic)
-      if (hole <= kLastStorageHole && state == kHoleEmpty) {
+      if (hole <= kLastStorageHole && state == HoleEmpty) {
         free = hole;
         break;
       }
     if (free) {
       m.Note(Describe(*item) + ": " + why + "; moved to storage hole " + std::to_string(free));
       item->HoleID = free;
-      HoleDataDic.At(free) = kHoleOccupied;
+      HoleDataDic.At(free) = HoleOccupied;
     } else {
       m.Note(Describe(*item) + ": " + why + "; no storage hole is free, kept out of play");
       EquipDataList.erase(std::find(EquipDataList.begin(), EquipDataList.end(), item));
