@@ -5,7 +5,7 @@
 
 namespace content {
 
-void StageNavigation::Start() {
+void StageNavigation::Awake() {
   engine::NavMeshBuildSettings settings;
   settings.CellSize = CellSize;
   // The biggest monsters are about a unit across.

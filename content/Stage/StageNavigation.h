@@ -4,14 +4,14 @@
 namespace content {
 
 // Builds the monsters' walkable surface from the stage's solid ground, walls and buildings
-// on the stage's first frame, so every new stage brings its own.
+// when the stage is created, so every new stage brings its own.
 class StageNavigation : public engine::Component {
  public:
   // Voxel size in units: coarse enough to build fast, fine enough for the gaps between
   // buildings.
   float CellSize = 0.5f;
 
-  void Start() override;
+  void Awake() override;
 };
 
 }  // namespace content

@@ -242,6 +242,9 @@ void BuildAirWalls(Transform* stage) {
   };
   for (const auto& side : sides) {
     GameObject* wall = ModelKit::Node(side.Name, walls->GetTransform(), side.Centre);
+    // Scaled here as well as by the wall itself, so the walkable surface, built as the
+    // stage is created, already sees the walls at their size.
+    wall->GetTransform()->SetLocalScale(side.Size);
     wall->AddComponent<game::AirWallItem>()->Size = side.Size;
     wall->AddComponent<BoxCollider>();
   }

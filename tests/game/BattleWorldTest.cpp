@@ -61,7 +61,7 @@ class BattleWorldTest : public WorldTest {
   int MonstersOfKind(int id) const {
     int n = 0;
     for (Transform* t : Stage()->MonsterList()->Children())
-      if (auto* m = t->GetGameObject()->GetComponent<game::MonsterItem>(); m && m->Data && m->Data->config->ID == id)
+      if (auto* m = t->GetGameObject()->GetComponent<game::MonsterItem>(); m && m->data && m->data->config->ID == id)
         ++n;
     return n;
   }

@@ -5,6 +5,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Navigation/NavMesh.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Rigidbody.h"
@@ -43,6 +44,8 @@ class MonsterTest : public WorldTest {
     Host.Step();
     ASSERT_TRUE(Manager->IsGameStarted());
     Stage()->SetEnabled(false);
+    // Each test lays the walkable ground it needs instead of the stage's.
+    engine::NavMesh::Clear();
     if (auto* body = Robot()->GetComponent<engine::Rigidbody>()) body->SetEnabled(false);
     RobotAt = Robot()->GetTransform()->Position();
     Register("Test/Shot", [] {
