@@ -7,6 +7,7 @@
 #include "engine/Resources/Resources.h"
 #include "engine/Services/AnalyticsService.h"
 #include "engine/Services/DeviceVibrator.h"
+#include "engine/Services/MobileAds.h"
 #include "engine/Services/WebRequest.h"
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
@@ -33,6 +34,7 @@ inline void ResetGameStatics() {
   engine::RenderSettings::Reset();
   engine::WebRequest::Reset();
   engine::DeviceVibrator::Reset();
+  engine::MobileAds::Reset();
   engine::Clock::SetFixed(std::nullopt);
 }
 
