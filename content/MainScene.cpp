@@ -4,6 +4,7 @@
 #include "content/Art/UiKit.h"
 #include "content/BagWindow.h"
 #include "content/Hud.h"
+#include "content/Popups/AdScreen.h"
 #include "content/Popups/Popups.h"
 #include "content/Robot/Robot.h"
 #include "content/Stage/BagScene.h"
@@ -138,6 +139,7 @@ void BuildMainScene() {
 
   BuildPopups(c);
   SetLayerInTree(canvasObject, Layers::NameToLayer("UI"));
+  BuildAdScreen(uiCamera);
 
   GameObject* audio = GameObject::Create("AudioManager");
   for (const char* name : {"BtnDownAudio", "BuyDownAudio", "EmptyEquipAudio", "ChangeEquipAudio", "LvUpEquipAudio",

@@ -1,5 +1,7 @@
 #include "app/Script/AdsOutcome.h"
 
+#include "engine/Services/MobileAds.h"
+
 namespace script {
 
 namespace {
@@ -8,7 +10,9 @@ AdsOutcome g_outcome = AdsOutcome::Reward;
 
 void ApplyAdsOutcome(AdsOutcome outcome) {
   g_outcome = outcome;
-  // The local ad stand-in takes the outcome here once it can be told.
+  engine::AdsBehaviour behaviour;
+  engine::AdsBehaviour::FromOutcome(AdsOutcomeName(outcome), behaviour);
+  engine::MobileAds::SetBehaviour(behaviour);
 }
 
 AdsOutcome CurrentAdsOutcome() { return g_outcome; }
