@@ -30,10 +30,14 @@ namespace {
 // height of 20 carries them about 200 units up, over the bag's holes.
 constexpr Vector2 kSystemTipOrigin{0, -180};
 
-// A pop-up's card sits in the middle of the screen; its layout is its own.
+// A pop-up is a card in the middle of the screen: a light rim around a deep blue face,
+// which the pop-up's own layout fills.
 template <class TTip>
 TTip* PopUp(const char* name, Transform* tips) {
   GameObject* go = UiKit::Element(name, tips, {.SizeDelta = {940, 1240}});
+  Image* rim = UiKit::Panel("Frame", go->GetTransform(), UiKit::kStretch, Color::Rgb255(120, 170, 255), 56);
+  UiKit::Panel("Face", rim->GetTransform(), {.AnchorMin = {0, 0}, .AnchorMax = {1, 1}, .SizeDelta = {-20, -20}},
+               Color::Rgb255(34, 44, 76), 48);
   auto* tip = go->AddComponent<TTip>();
   go->SetActive(false);
   return tip;
