@@ -42,6 +42,9 @@ class MonsterTest : public WorldTest {
     WorldTest::SetUp();
     BuildWorld();
     Host.Step();
+    // The stage builds its walkable surface on its first frame; let that happen before a
+    // test lays its own.
+    Host.Step();
     ASSERT_TRUE(Manager->IsGameStarted());
     Stage()->SetEnabled(false);
     // Each test lays the walkable ground it needs instead of the stage's.

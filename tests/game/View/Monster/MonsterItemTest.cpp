@@ -118,6 +118,8 @@ TEST_F(MonsterTest, ShootersLaunchTheirShotFromTheFirePointTowardTheRobot) {
 }
 
 TEST_F(MonsterTest, AHitFlashesKnocksBackAndShowsTheBarForTwoSeconds) {
+  // Without a walkable surface the push alone moves it (walking would add its own steps).
+  NavMesh::Clear();
   Ref<MonsterItem> m = Spawn(Row(), {0, 0, 10});
   Host.Step();
   const Vector3 before = m->GetTransform()->Position();
