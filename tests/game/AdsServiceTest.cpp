@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/MainScene.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Services/MobileAds.h"
 #include "engine/Services/WebRequest.h"
+#include "game/GameManager.h"
 #include "game/Manager/GoogleManager/GoogleManager.h"
 #include "game/Model/GameModel.h"
 #include "tests/game/GameTestFixture.h"
@@ -85,8 +87,9 @@ class AdsServiceTest : public GameTest {
   LogCapture Log;
 };
 
+// The configuration is read as a file, or through a web request when the streaming
+// folder is a URL; either way it is echoed line by line before anything uses it.
 TEST_F(AdsServiceTest, ReadsTheConfigurationAndEchoesItBeforeUsingIt) {
-  Boot();
   const std::vector<std::string> echo = {
       std::string("Loaded JSON: ") + kConfig,
       "AdmobAdUnits BANNER_UNIT_ID: b-1",
@@ -95,14 +98,43 @@ TEST_F(AdsServiceTest, ReadsTheConfigurationAndEchoesItBeforeUsingIt) {
       "AdmobAdUnits REWARDED_UNIT_ID: r-1",
       "AdmobAdUnits ISOPEN_FIREBASE: True",
   };
-  ASSERT_GE(Log.Lines().size(), echo.size());
-  for (size_t i = 0; i < echo.size(); ++i) {
-    EXPECT_EQ(Log.Lines()[i].Text, echo[i]);
-    EXPECT_EQ(Log.Lines()[i].Level, LogLevel::Info);
+  for (const bool url : {false, true}) {
+    SCOPED_TRACE(url ? "by web request" : "by file");
+    ResetGameStatics();
+    Log.Clear();
+    if (url) {
+      WebRequest::SetResponder([](const std::string& u) -> std::optional<WebRequest::Response> {
+        if (u == "jar:file:///app.apk!/assets/admob-adunits.json") return WebRequest::Response{200, kConfig};
+        return std::nullopt;
+      });
+      Application::SetStreamingAssetsPath("jar:file:///app.apk!/assets");
+      GameObject::Create("GoogleManager")->AddComponent<game::GoogleManager>();
+      Host.Step();
+      EXPECT_TRUE(Log.Lines().empty()) << "a download completes on a later frame";
+      Host.Run(3);
+    } else {
+      Boot();
+    }
+    ASSERT_GE(Log.Lines().size(), echo.size());
+    for (size_t i = 0; i < echo.size(); ++i) {
+      EXPECT_EQ(Log.Lines()[i].Text, echo[i]);
+      EXPECT_EQ(Log.Lines()[i].Level, LogLevel::Info);
+    }
+    EXPECT_TRUE(Model().IsOpenFireBase);
+    EXPECT_EQ(ReadyFlags(), (Flags{false, false, false})) << "nothing can be shown before the SDK is ready";
+    EXPECT_FALSE(MobileAds::IsInitialized()) << "start-up does not wait for the SDK";
   }
-  EXPECT_TRUE(Model().IsOpenFireBase);
-  EXPECT_EQ(ReadyFlags(), (Flags{false, false, false})) << "nothing can be shown before the SDK is ready";
-  EXPECT_FALSE(MobileAds::IsInitialized()) << "start-up does not wait for the SDK";
+}
+
+// The game starts in the step that asks the SDK to initialise, before the SDK answers.
+TEST_F(AdsServiceTest, StartUpIsHandedOnWithoutWaitingForTheSdk) {
+  UseConfig(R"({"ISOPEN_FIREBASE":false})");
+  content::BuildMainScene();
+  Host.Step();
+  EXPECT_TRUE(game::GameManager::Instance->IsGameStarted());
+  EXPECT_FALSE(MobileAds::IsInitialized());
+  Seconds(0.6);
+  EXPECT_TRUE(MobileAds::IsInitialized());
 }
 
 TEST_F(AdsServiceTest, AConfigurationWithoutTheSwitchOrAnIdentifierStillLoadsAds) {
