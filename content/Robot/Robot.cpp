@@ -12,6 +12,7 @@
 #include "engine/Fx/ParticleSystem.h"
 #include "engine/Math/Quaternion.h"
 #include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/SphereCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
@@ -20,6 +21,7 @@
 #include "engine/UI/RectTransform.h"
 #include "game/View/Bag/EquipPlate.h"
 #include "game/VFX/DestroyVFX.h"
+#include "game/View/Player/FillUpRangeItem.h"
 #include "game/View/Player/Player.h"
 
 namespace content {
@@ -41,6 +43,8 @@ constexpr Vector3 kMounts[6] = {{-0.5f, 0, 0.55f}, {0.5f, 0, 0.55f},   {-0.5f, 0
 constexpr float kModelScale = 1.2f;
 // How far the robot's origin stands above the ground it rests on.
 constexpr float kStanceLift = 0.15f;
+// Pickups this near the robot are collected.
+constexpr float kPickUpRadius = 4.5f;
 // Width of the energy bars floating above the robot.
 constexpr float kBarWidth = 1.9f;
 
@@ -275,6 +279,15 @@ GameObject* BuildRobot(Transform* holder) {
   player->HitAudio = hitAudio;
   player->DieBombFVX = DeathBlast();
   CollectFlashRenderers(a, player->ModelRendererList);
+
+  // The pick-up range: pickups within it are collected and fly in.
+  GameObject* range = ModelKit::Node("FillUpRange", r, {0, 1, 0});
+  range->AddComponent<SphereCollider>(kPickUpRadius)->SetIsTrigger(true);
+  range->AddComponent<game::FillUpRangeItem>();
+  // The digging feet: gold ore opens once they have touched each of its active points.
+  GameObject* dig = ModelKit::Node("DigColl", r, {0, 0.6f, 0});
+  dig->Tag = "DigColl";
+  dig->AddComponent<SphereCollider>(1.3f)->SetIsTrigger(true);
 
   // The robot's own lamp for the night scene: a warm pool of light around it.
   GameObject* light = ModelKit::Node("NightLight", r, {0, 4, 0});

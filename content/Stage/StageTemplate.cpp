@@ -8,11 +8,14 @@
 #include "content/Stage/StageAmbient.h"
 #include "content/Stage/StageMusic.h"
 #include "content/Stage/StageNavigation.h"
+#include "content/Stage/StageSounds.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Layers.h"
 #include "engine/Core/Transform.h"
+#include "engine/Core/Template.h"
 #include "engine/Fx/Destructible.h"
+#include "engine/Fx/ParticleSystem.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/SphereCollider.h"
@@ -21,7 +24,10 @@
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Resources/Resources.h"
+#include "game/VFX/DestroyVFX.h"
 #include "game/VFX/RotateOnAxis.h"
+#include "game/View/Ground/GoldItem.h"
+#include "game/View/Ground/GoldTriggerItem.h"
 #include "game/View/ScenesItem/AirWallItem.h"
 #include "game/View/ScenesItem/ScenesManager.h"
 
@@ -250,15 +256,53 @@ void BuildAirWalls(Transform* stage) {
   }
 }
 
+// The burst of gold sparks when an ore opens.
+std::shared_ptr<Template> OreBurst() {
+  static auto burst = std::make_shared<Template>(Template{"OreBurst", [] {
+    GameObject* root = GameObject::Create("OreBurst");
+    GameObject* sparks = ModelKit::Node("Sparks", root->GetTransform(), {0, 1, 0});
+    auto* ps = sparks->AddComponent<ParticleSystem>();
+    ps->RandomSeed = 77;
+    ps->Looping = false;
+    ps->Duration = 1.2f;
+    ps->StartLifetime = {0.6f, 1.1f};
+    ps->StartSpeed = {3, 7};
+    ps->StartSize = {0.2f, 0.45f};
+    ps->StartColor = Color::Rgb255(255, 226, 90);
+    ps->GravityModifier = 0.8f;
+    ps->SimulationSpace = ParticleSimulationSpace::World;
+    ps->RateOverTime = 0;
+    ps->Bursts.push_back({.Time = 0, .Count = 40});
+    ps->MaxParticles = 40;
+    ps->Shape = ParticleShape::Sphere;
+    ps->Radius = 0.8f;
+    ps->ColorOverLifetimeEnabled = true;
+    ps->ColorOverLifetime = Gradient::Between(Color::Rgb255(255, 246, 170), Color(1, 0.7f, 0.1f, 0));
+    root->AddComponent<game::DestroyVFX>()->DestroyTime = 1.2f;
+    return root;
+  }});
+  return burst;
+}
+
+struct OreDef {
+  const char* Name;
+  float X, Z, YawDegrees;
+  int Gold, Points;
+  float Score;
+};
+
 // A gold ore: a cluster of glittering yellow rocks with its eight trigger points in a ring
-// round it under "TriggerList", each a small trigger that a digging collider opens.
-void BuildGoldOre(Transform* ores, const char* name, float x, float z, float yawDegrees) {
+// round it under "TriggerList", each a small trigger that the robot's digging feet open; the
+// ore pays once the active ones have all been touched.
+void BuildGoldOre(Transform* ores, const OreDef& def) {
   static auto gold = ModelKit::Lit("GoldOre", Color::Rgb255(255, 200, 40), Color::Rgb255(90, 60, 0));
   static auto goldLight = ModelKit::Lit("GoldOreLight", Color::Rgb255(255, 236, 120), Color::Rgb255(140, 110, 20));
   static auto bed = ModelKit::Lit("GoldOreBed", Color::Rgb255(120, 104, 86));
   static auto glint = ModelKit::Unlit("GoldGlint", Color::Rgb255(255, 255, 220));
-  GameObject* ore = ModelKit::Node(name, ores, {x, kFloorY, z});
-  ore->GetTransform()->SetLocalEulerAngles({0, yawDegrees, 0});
+  static auto mark = ModelKit::Unlit("GoldPointMark", Color::Rgb255(200, 160, 40));
+  static auto sign = ModelKit::Unlit("GoldPointSign", Color::Rgb255(255, 250, 160));
+  GameObject* ore = ModelKit::Node(def.Name, ores, {def.X, kFloorY, def.Z});
+  ore->GetTransform()->SetLocalEulerAngles({0, def.YawDegrees, 0});
   Transform* o = ore->GetTransform();
   GameObject* model = ModelKit::Node("Model", o);
   Transform* m = model->GetTransform();
@@ -277,29 +321,53 @@ void BuildGoldOre(Transform* ores, const char* name, float x, float z, float yaw
                    r.Light ? goldLight : gold);
   // A glint that turns slowly on the top rock.
   GameObject* sparkle = ModelKit::Part(
-      "Glint", m, {.Type = PrimitiveType::Cube, .Position = {0.05f, 1.35f, 0}, .Scale = {0.16f, 0.16f, 0.16f}, .EulerDegrees = {45, 0, 45}},
+      "Glint", m,
+      {.Type = PrimitiveType::Cube, .Position = {0.05f, 1.35f, 0}, .Scale = {0.16f, 0.16f, 0.16f}, .EulerDegrees = {45, 0, 45}},
       glint);
   auto* spin = sparkle->AddComponent<game::RotateOnAxis>();
   spin->rotateY = true;
   spin->speedY = 90;
   spin->speedZ = 40;
   ore->AddComponent<BoxCollider>(Vector3{2.2f, 1.6f, 2.0f}, Vector3{0, 0.8f, 0});
+  auto* chime = ore->AddComponent<AudioSource>();
+  chime->Clip = OrePayoutSound();
+
   GameObject* points = ModelKit::Node("TriggerList", o);
-  for (int i = 0; i < 8; ++i) {
+  std::vector<game::GoldTriggerItem*> triggers;
+  for (int i = 0; i < game::GoldItem::kTriggerPoints; ++i) {
     const float a = i * 45 * Mathf::Deg2Rad;
     GameObject* point = ModelKit::Node(("Trigger" + std::to_string(i + 1)).c_str(), points->GetTransform(),
                                        {1.7f * std::sin(a), 0.6f, 1.7f * std::cos(a)});
     point->AddComponent<SphereCollider>(0.6f)->SetIsTrigger(true);
+    ModelKit::Part("Mark", point->GetTransform(),
+                   {.Type = PrimitiveType::Cylinder, .Position = {0, -0.57f, 0}, .Scale = {0.5f, 0.02f, 0.5f}}, mark);
+    GameObject* touched = ModelKit::Part(
+        "TriggerSign", point->GetTransform(),
+        {.Type = PrimitiveType::Cube, .Position = {0, 0.2f, 0}, .Scale = {0.3f, 0.3f, 0.3f}, .EulerDegrees = {45, 0, 45}},
+        sign);
+    touched->SetActive(false);
+    auto* trigger = point->AddComponent<game::GoldTriggerItem>();
+    trigger->TriggerSign = touched;
+    triggers.push_back(trigger);
   }
+  auto* item = ore->AddComponent<game::GoldItem>();
+  item->Gold = def.Gold;
+  item->DestroyScore = def.Score;
+  item->TriggerNum = def.Points;
+  item->HaveAtVFX = OreBurst();
+  for (auto* t : triggers) t->GoldItem = item;
 }
 
 void BuildGoldOres(Transform* stage) {
   GameObject* ores = ModelKit::Node("GoldOres", stage);
-  BuildGoldOre(ores->GetTransform(), "GoldOre1", 9, -9, 0);
-  BuildGoldOre(ores->GetTransform(), "GoldOre2", -16, 10, 30);
-  BuildGoldOre(ores->GetTransform(), "GoldOre3", 22, 18, 60);
-  BuildGoldOre(ores->GetTransform(), "GoldOre4", -24, -28, 15);
-  BuildGoldOre(ores->GetTransform(), "GoldOre5", 34, -34, 80);
+  const OreDef defs[] = {
+      {"GoldOre1", 9, -9, 0, 50, 2, 2},
+      {"GoldOre2", -16, 10, 30, 80, 3, 3},
+      {"GoldOre3", 22, 18, 60, 120, 4, 4},
+      {"GoldOre4", -24, -28, 15, 150, 5, 5},
+      {"GoldOre5", 34, -34, 80, 200, 6, 6},
+  };
+  for (const OreDef& def : defs) BuildGoldOre(ores->GetTransform(), def);
 }
 
 GameObject* BuildStage() {

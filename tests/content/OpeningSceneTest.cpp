@@ -228,7 +228,8 @@ TEST_F(OpeningSceneTest, TheRobotStandsOnGroundAtEveryStartPointWithRoomAroundIt
     ASSERT_TRUE(Physics::Raycast(at + Vector3{0, 1, 0}, Vector3::Down(), hit, 2, ground));
     EXPECT_NEAR(hit.Point.y, at.y, 0.01f);
     for (Collider* c : Physics::OverlapSphere(at + Vector3{0, 1.2f, 0}, 1.5f)) {
-      if (c->GetGameObject()->CompareTag("Player")) continue;  // the robot's own body, on its start point
+      // The robot's own body and ranges, on its start point.
+      if (c->GetTransform()->IsChildOf(Robot()->GetTransform())) continue;
       EXPECT_EQ(c->GetGameObject()->Layer, Layers::NameToLayer("Ground"))
           << c->GetGameObject()->Name << " crowds the start";
     }

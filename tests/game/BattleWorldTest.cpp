@@ -8,6 +8,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
+#include "engine/Physics/SphereCollider.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Services/AnalyticsService.h"
 #include "engine/Services/DeviceVibrator.h"
@@ -377,6 +378,37 @@ TEST_F(BattleWorldTest, TheEnergyBarsTrailALossEaseUpAGainAndJumpOnABigLoss) {
   Frames(1, 0.05f);
   EXPECT_FLOAT_EQ(Fill(robot->HPBar), 0.66f);
   EXPECT_FALSE(robot->IsOpenHPAddEff);
+}
+
+TEST_F(BattleWorldTest, TheRobotCollectsPickupsInRangeAndItsFeetOpenGoldOre) {
+  StartRun();
+  SetRow(1, 1000, 10);
+  game::Player* robot = Robot();
+  robot->Rig->SetIsKinematic(true);
+  const Vector3 at = robot->GetTransform()->Position();
+  Model->NowMoney = 0;
+  Manager->AddFillReward(1, 10, at + Vector3{2.5f, 0.5f, 0});
+  Manager->AddFillReward(1, 10, at + Vector3{12, 0.5f, 0});
+  // Pickups have a small body of their own, as their templates give them.
+  for (Transform* t : Stage()->VFXList()->Children())
+    t->GetGameObject()->AddComponent<SphereCollider>(0.4f)->SetIsTrigger(true);
+  Frames(3, 0.05f);
+  EXPECT_EQ(Model->NowMoney, 10);  // the near one only
+
+  // The first ore wants two of its points dug: walk past one, then the other.
+  Transform* ore = Stage()->GetTransform()->Find("GoldOres/GoldOre1");
+  ASSERT_NE(ore, nullptr);
+  Transform* points = ore->Find("TriggerList");
+  Model->NowMoney = 0;
+  Model->DestroyNum = 0;
+  for (int i = 0; i < 2; ++i) {
+    const Vector3 point = points->GetChild(i)->Position();
+    const Vector3 out = (point - ore->Position()).Normalized();
+    robot->GetTransform()->SetPosition(Vector3{point.x, at.y, point.z} + out * 1.2f);
+    Frames(3, 0.05f);
+    EXPECT_EQ(Model->NowMoney, i == 0 ? 0 : 50) << i;
+  }
+  EXPECT_FLOAT_EQ(Model->DestroyNum, 2);
 }
 
 TEST_F(BattleWorldTest, TheCameraFollowsSmoothlyAndHoldsWhileTheRobotIsDead) {
