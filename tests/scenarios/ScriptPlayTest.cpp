@@ -91,7 +91,7 @@ TEST_F(MainScenePlay, LettingGoAndTheMoveKeysDriveTheSameStick) {
   EXPECT_NEAR(script::ActiveJoystick()->AngleDegrees(), 45.0f, 0.01f);
 }
 
-// The robot's walking lands with the battle world.
+// The robot walks once the main screen hands it the stick every frame.
 TEST_F(MainScenePlay, DISABLED_TheJoystickAtNinetyWalksTheRobotTowardPlusX) {
   const ScriptRun run = PlayFile("walk-right.script");
   ASSERT_EQ(run.ExitCode, 0) << run.Error;
