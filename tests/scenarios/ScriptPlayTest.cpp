@@ -47,6 +47,7 @@ TEST_F(MainScenePlay, AFirstStartReportsTheRunInItsState) {
   EXPECT_EQ(s["model"]["EnergyHP"], 100);
   EXPECT_EQ(s["model"]["IsHaveMoveGuide"], true);
   EXPECT_EQ(s["save"], SavePath());
+  EXPECT_EQ(run.LogCount("StartGame: the first run begins"), 1);
   EXPECT_EQ(s["screens"]["MainGameView"], true);
   EXPECT_EQ(s["screens"]["BagWin"], false);
   EXPECT_EQ(s["screens"]["StartView"], false);

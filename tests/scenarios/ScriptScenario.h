@@ -19,7 +19,8 @@
 // "{out}" in the script stands for a fresh folder of the test (write `state {out}/a.json`,
 // not a bare name, which would land in the working folder); every `state` file the script
 // names is read back after the run (State("a.json"), or States in script order). Scripts
-// worth keeping as files go in tests/scenarios/scripts/ and are played with PlayFile.
+// worth keeping as files go in tests/scenarios/scripts/ and are played with PlayFile. The
+// lines the game logged during the run are in Log (LogCount counts those with a fragment).
 // Each test starts from an empty data folder (DataDir, SavePath()); every Play starts the
 // game afresh (statics reset, the shipped tables) on that folder, so a second Play sees
 // what the first one saved; write a save file there first to start from one. After Play the scene
@@ -32,12 +33,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "app/Script/AdsOutcome.h"
 #include "app/Script/ScriptHost.h"
 #include "content/MainScene.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Services/JsonText.h"
 #include "tests/game/GameTestFixture.h"
@@ -51,6 +54,15 @@ struct ScriptRun {
   // Each `state` file of the script in script order: its name as written and its JSON
   // (null when the run never wrote it).
   std::vector<std::pair<std::string, engine::JsonText::Value>> States;
+  // Every log line the game wrote during the run, in order.
+  std::vector<std::string> Log;
+
+  // How many log lines contain the fragment.
+  int LogCount(std::string_view fragment) const {
+    int n = 0;
+    for (const std::string& line : Log) n += line.find(fragment) != std::string::npos ? 1 : 0;
+    return n;
+  }
 
   // The state whose file name ends with `name`; null when there is none.
   const engine::JsonText::Value& State(const std::string& name) const {
@@ -81,7 +93,9 @@ class ScriptScenario : public gametest::GameTest {
     WriteFile(file, text);
     engine::Random::InitState(seed);
     ScriptRun run;
+    engine::LogCapture log;
     const script::RunResult result = script::RunHeadlessFile(file, frameSeconds, build);
+    for (const engine::LogLine& line : log.Lines()) run.Log.push_back(line.Text);
     run.ExitCode = result.ExitCode;
     run.Error = result.Error;
     script::Script parsed;
