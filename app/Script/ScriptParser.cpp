@@ -275,6 +275,8 @@ bool ParseIsoTime(std::string_view s, int64_t& utcSeconds, int64_t& offsetSecond
 
 std::optional<ParseError> ParseScript(std::string_view text, Script& out) {
   out.Commands.clear();
+  // Editors may start a UTF-8 file with a byte-order mark.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   int lineNo = 0;
   size_t start = 0;
   while (start <= text.size()) {

@@ -125,7 +125,7 @@ TEST(ScriptParser, EveryCommandReadsItsArguments) {
 
 TEST(ScriptParser, CommentsAndBlankLinesAreSkippedAndLinesKeepTheirNumbers) {
   script::Script s;
-  ASSERT_FALSE(script::ParseScript("# a run\n\nwait 1\r\n   \n  # more\ntap GoBtn # go\n", s));
+  ASSERT_FALSE(script::ParseScript("\xEF\xBB\xBF# a run\n\nwait 1\r\n   \n  # more\ntap GoBtn # go\n", s));
   ASSERT_EQ(s.Commands.size(), 2u);
   EXPECT_EQ(s.Commands[0].Line, 3);
   EXPECT_EQ(s.Commands[1].Line, 6);
