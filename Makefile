@@ -27,12 +27,13 @@ bench: release
 	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2 || exit 1; done
 
 # Each fuzz target runs for FUZZ_SECONDS on the inputs it finds (clang's libFuzzer).
-FUZZ_SECONDS ?= 30
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DRA_BUILD_TESTS=OFF -DRA_BUILD_APP=OFF -DRA_BUILD_FUZZ=ON
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_save_file fuzz_config_tables
-	@for f in fuzz_save_file fuzz_config_tables; do mkdir -p build/fuzz/corpus/$$f; \
-	  ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$f fuzz/seeds/$$f || exit 1; done
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_save_file fuzz_config_tables fuzz_save_game
+	@for f in fuzz_save_file fuzz_config_tables fuzz_save_game; do mkdir -p build/fuzz/corpus/$$f; \
+	  dict=; case $$f in fuzz_save_*) dict=-dict=fuzz/save.dict;; esac; \
+	  ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) $$dict build/fuzz/corpus/$$f fuzz/seeds/$$f || exit 1; done
 
 clean:
 	rm -rf build

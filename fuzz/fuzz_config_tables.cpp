@@ -1,10 +1,11 @@
 // Any table text is cut into rows and read by every table loader without a crash; bad rows
-// are logged and skipped.
+// are logged and skipped, and the references between the tables are checked.
 #include <cstdint>
 #include <string>
 
 #include "engine/Core/Log.h"
 #include "engine/Resources/Resources.h"
+#include "game/Model/ConfigCheck.h"
 #include "game/Model/GameModel.h"
 #include "game/Tool/CSVToolkit.h"
 
@@ -22,5 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model.GetADModIDConfig(rows);
     model.GetClockInConfig(rows);
   });
+  game::CheckConfigReferences(model);
   return 0;
 }

@@ -4,7 +4,7 @@
 #include "engine/Core/Component.h"
 
 namespace engine {
-class Template;
+struct Template;
 }
 
 namespace game {

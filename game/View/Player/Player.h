@@ -13,7 +13,7 @@ class Image;
 class Joystick;
 class MeshRenderer;
 class Rigidbody;
-class Template;
+struct Template;
 class Transform;
 }  // namespace engine
 
