@@ -4,6 +4,8 @@
 #include "content/Art/UiKit.h"
 #include "content/BagWindow.h"
 #include "content/Hud.h"
+#include "content/Monsters/MonsterTemplates.h"
+#include "content/Monsters/Pickups.h"
 #include "content/Popups/AdScreen.h"
 #include "content/Popups/Popups.h"
 #include "content/Robot/Robot.h"
@@ -154,6 +156,8 @@ void BuildMainScene() {
   holder->ScenePrefab = StageTemplate();
   // The robot waits on the opening point until the run start puts it on a start point.
   BuildRobot(world->GetTransform())->GetTransform()->SetPosition(kOpeningPoint);
+  RegisterMonsterTemplates();
+  RegisterPickupTemplates();
   holder->BagScene = BuildBagScene(world->GetTransform())->GetComponent<game::BagScene>();
 
   gameManager->UICanvas = canvas;

@@ -160,6 +160,7 @@ void MonsterItem::Attacked(int num, Vector3 BombPoint) {
     if (!IsDie) Die();
     return;
   }
+  if (HitAudio) HitAudio->Play();
   Flash();
   ApplyKnockback(BombPoint);
 }

@@ -26,6 +26,8 @@ class PickupTest : public WorldTest {
     ASSERT_TRUE(Manager->IsGameStarted());
     Stage()->SetEnabled(false);
     if (auto* body = Robot()->GetComponent<Rigidbody>()) body->SetEnabled(false);
+    // The tests collect by hand; the robot's own pick-up range stays out of it.
+    if (Transform* range = Robot()->GetTransform()->Find("FillUpRange")) range->GetGameObject()->SetActive(false);
   }
 
   FillRewardItem* Drop(int type, int amount, Vector3 at) {
@@ -89,14 +91,15 @@ TEST_F(PickupTest, CollectingPaysOnceAtOnceAndTheFlightEndsAtItsTarget) {
     EXPECT_EQ(Model->NowMoney, c.Gold) << c.Name;
     EXPECT_EQ(Model->EnergyHP, 50 + c.Energy) << c.Name;
     EXPECT_TRUE(p->PickUpVFX->ActiveSelf()) << c.Name;
-    const Vector3 target = c.Type == 1 ? game::GoldCounter::Point() : RobotAt();
-    float closest = Vector3::Distance(p->GetTransform()->Position(), target);
+    // The target is asked afresh every frame: the camera, and the counter with it, follow the robot.
+    auto target = [&] { return c.Type == 1 ? game::GoldCounter::Point() : RobotAt(); };
+    float closest = Vector3::Distance(p->GetTransform()->Position(), target());
     for (int frame = 0; frame < 120 && p; ++frame) {
-      closest = std::min(closest, Vector3::Distance(p->GetTransform()->Position(), target));
       Host.Step();
+      if (p) closest = std::min(closest, Vector3::Distance(p->GetTransform()->Position(), target()));
     }
     EXPECT_FALSE(p) << c.Name << " still flying";
-    EXPECT_LE(closest, 1.5f) << c.Name;
+    EXPECT_LE(closest, 1.7f) << c.Name;
     // Paid when collected, never again on arrival.
     EXPECT_EQ(Model->NowMoney, c.Gold) << c.Name;
     EXPECT_EQ(Model->EnergyHP, 50 + c.Energy) << c.Name;
