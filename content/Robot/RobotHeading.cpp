@@ -15,9 +15,18 @@ namespace content {
 using namespace engine;
 
 void RobotHeading::LateUpdate() {
-  auto* body = GetComponent<Rigidbody>();
   Transform* model = GetTransform()->Find("Model");
-  if (!body || !model) return;
+  if (!model || !GetComponent<Rigidbody>()) return;
+  // The energy bars hang under the model but keep facing the camera: they keep their world
+  // rotation through the turn.
+  Transform* bars = model->Find("alien robot/Armature/InfoUI");
+  const Quaternion barsRotation = bars ? bars->Rotation() : Quaternion::Identity();
+  Turn(model);
+  if (bars) bars->SetRotation(barsRotation);
+}
+
+void RobotHeading::Turn(Transform* model) {
+  auto* body = GetComponent<Rigidbody>();
   const float step = TurnSpeed * Time::DeltaTime();
   // Between runs (the bag) the model turns back to the body's own heading.
   if (game::GameModel::Instance()->GameStage != game::GameModel::GameStageType::GamePlaying) {

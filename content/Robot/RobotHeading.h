@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/Core/Component.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace content {
 
 // Turns the robot's model to face the way it walks (its body keeps its heading, which the
@@ -14,6 +18,9 @@ class RobotHeading : public engine::Component {
   float MinSpeed = 0.6f;
 
   void LateUpdate() override;
+
+ private:
+  void Turn(engine::Transform* model);
 };
 
 }  // namespace content
