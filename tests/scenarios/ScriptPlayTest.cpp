@@ -135,6 +135,19 @@ TEST_F(MainScenePlay, TheSameScriptAndSeedPlayTheSameGame) {
   EXPECT_EQ(JsonText::DumpCompact(first.State("end.json")), JsonText::DumpCompact(second.State("end.json")));
 }
 
+TEST_F(MainScenePlay, ARobotLowOnEnergyDiesAmongTheMonstersAndTheResultScreenFollows) {
+  const ScriptRun run = PlayFile("die-at-low-energy.script");
+  ASSERT_EQ(run.ExitCode, 0) << run.Error;
+  const JsonText::Value& dead = run.State("dead.json");
+  const JsonText::Value& over = run.State("over.json");
+  EXPECT_EQ(dead["robot"]["IsDie"], true);
+  EXPECT_LE(dead["model"]["EnergyHP"].get<int>(), 0);
+  EXPECT_FALSE(dead["monsters"].empty()) << "something struck it";
+  EXPECT_EQ(dead["screens"]["GameOverView"], false);
+  EXPECT_EQ(over["screens"]["GameOverView"], true);
+  EXPECT_NEAR(over["time"].get<double>() - dead["time"].get<double>(), 1.5, 0.1);
+}
+
 TEST_F(MainScenePlay, SetChangesTheModelAndWaitUntilSeesIt) {
   const ScriptRun run = Play(R"(
     wait-until model.GameStage==GamePlaying 5s
