@@ -35,9 +35,12 @@ std::shared_ptr<EquipData> Put(SaveData& save, int id, int hole, bool mark = tru
   return item;
 }
 
-// A played save that is sound: items in storage and on mounts, some gold and counts.
+// A played save that is sound: items in storage and on mounts, some gold and counts, and
+// both tutorials done, as every save writes them.
 SaveData Sound() {
   SaveData save;
+  save.IsHaveBagGuide = false;
+  save.IsHaveMoveGuide = false;
   Put(save, 1101, 1);
   Put(save, 1103, 3);
   Put(save, 1102, 12);
@@ -158,6 +161,16 @@ TEST_F(SaveMendTest, AnItemThatCannotStandMovesToTheFirstFreeStorageHoleOrIsKept
        {"hole 16 is marked occupied but holds no item; marked empty",
         "item of equipment 9999 \"W9999\" in hole 16: equipment 9999 is not in Config/EquipConfig and cannot be worn; "
         "moved to storage hole 2"}},
+      {"a gift mount while the bag tutorial is pending",
+       [](SaveData& s) {
+         s.IsHaveBagGuide = true;
+         return s.EquipDataList[2];  // 1102 on mount 12
+       },
+       2,
+       {"hole 12 is marked occupied but holds no item; marked empty",
+        "hole 16 is marked occupied but holds no item; marked empty",
+        "in hole 12: mount 12 takes the first-run gift while the bag tutorial is pending; moved to storage hole 2",
+        "in hole 16: mount 16 takes the first-run gift while the bag tutorial is pending; moved to storage hole 4"}},
       {"no storage hole free",
        [](SaveData& s) {
          for (int hole : {2, 4, 5, 6, 7, 8, 9, 10}) Put(s, 1101, hole);

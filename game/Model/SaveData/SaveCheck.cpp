@@ -22,6 +22,9 @@ constexpr int kFirstDayState = 1;
 constexpr int kLastDayState = 3;
 constexpr int kNewGameBestMerge = 1101;
 
+// The mounts that a new game's first run fills with its gift.
+bool IsGiftMount(int hole) { return hole == 12 || hole == 14 || hole == 16; }
+
 const char* HoleStateName(int state) {
   switch (state) {
     case HoleEmpty: return "empty";
@@ -123,6 +126,8 @@ int SaveData::Mend(const GameModel& tables, const std::string& file) {
       why = "hole " + std::to_string(hole) + " already holds an item";
     else if (const int state = HoleDataDic.At(hole); state != HoleOccupied)
       why = "hole " + std::to_string(hole) + " is marked " + HoleStateName(state);
+    else if (IsHaveBagGuide && IsGiftMount(hole))
+      why = "mount " + std::to_string(hole) + " takes the first-run gift while the bag tutorial is pending";
     else if (!known && hole > kLastStorageHole)
       why = "equipment " + std::to_string(item->config->ID) + " is not in Config/EquipConfig and cannot be worn";
     if (why.empty()) {

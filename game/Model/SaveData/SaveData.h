@@ -47,7 +47,8 @@ class SaveData {
   // counts and gold below 0, a scene other than day or night, a best level beyond the
   // tables, hole and check-in keys and states outside their range, an unknown best merge.
   // An item that cannot stand in its hole (no such hole, the hole already taken or not
-  // marked occupied, an unknown equipment id on a mount) moves to the first free storage
+  // marked occupied, an unknown equipment id on a mount, a mount that the first-run gift
+  // fills while the bag tutorial is pending) moves to the first free storage
   // hole, or with none free is kept out of play. Logs one warning line per change, naming
   // `file`; returns the number of changes (0 for a sound save, which stays as it is).
   int Mend(const GameModel& tables, const std::string& file);
