@@ -7,7 +7,9 @@
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Tween/Tween.h"
 #include "game/Controller/MainGameController.h"
+#include "engine/Physics/SphereCollider.h"
 #include "game/View/FillReward/FillRewardItem.h"
+#include "game/View/Monster/MonsterBulletItem.h"
 #include "game/View/UIView/MainGameView.h"
 #include "tests/game/View/Monster/MonsterFixture.h"
 
@@ -234,6 +236,24 @@ TEST_F(MonsterTest, AChaserWalksToTheRobotOverTheGround) {
   EXPECT_LE(Vector3::Distance(m->GetTransform()->Position(), RobotAt), 2.0f + 0.3f);
   EXPECT_LT(Model->EnergyHP, 100);
   NavMesh::Clear();
+}
+
+TEST_F(MonsterTest, APlainMonsterShotHurtsTheRobotOnContactAndLastsThreeSeconds) {
+  if (auto* body = Robot()->GetComponent<Rigidbody>()) body->SetEnabled(true);
+  GameObject* go = GameObject::Create("Spit", Stage()->VFXList());
+  go->GetTransform()->SetPosition(RobotAt + Vector3{0, 1.2f, 4});
+  auto* body = go->AddComponent<Rigidbody>(RigidbodyDef{.UseGravity = false});
+  go->AddComponent<SphereCollider>(0.3f);
+  auto* shot = go->AddComponent<game::MonsterBulletItem>();
+  shot->InitAt(7);
+  body->SetVelocity({0, 0, -20});
+  Ref<GameObject> kept = go;
+  Host.RunSeconds(0.5);
+  EXPECT_EQ(Model->EnergyHP, 93);
+  // It stays on contact and goes at its lifetime.
+  EXPECT_TRUE(kept);
+  Host.RunSeconds(2.6);
+  EXPECT_FALSE(kept);
 }
 
 }  // namespace
