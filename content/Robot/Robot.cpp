@@ -40,8 +40,9 @@ constexpr float kMountY = kBodyY + kBodyHeight / 2;
 // Mount positions on the back plate, in mount order: front pair, middle pair, rear pair.
 constexpr Vector3 kMounts[6] = {{-0.5f, 0, 0.55f}, {0.5f, 0, 0.55f},   {-0.5f, 0, 0},
                                 {0.5f, 0, 0},      {-0.5f, 0, -0.55f}, {0.5f, 0, -0.55f}};
-// The model is built in these units and shown a little larger, to read well from the camera.
-constexpr float kModelScale = 1.2f;
+// The model is built in these units and shown a touch larger, to read well from the camera
+// while the monsters that strike it from two units away stay clear of its hull.
+constexpr float kModelScale = 1.05f;
 // How far the robot's origin stands above the ground it rests on.
 constexpr float kStanceLift = 0.15f;
 // Pickups this near the robot are collected.
