@@ -193,12 +193,14 @@ ParticleSystem* Burst(const char* name, Transform* parent, int count, Color from
   return ps;
 }
 
-// The robot's death: a fireball of sparks and a cloud of dark smoke, gone after 2.5 s.
+// The robot's death: a white-hot flash, a fireball of sparks and a cloud of dark smoke, gone
+// after 2.5 s.
 std::shared_ptr<Template> DeathBlast() {
   static auto blast = std::make_shared<Template>(Template{"RobotDieBomb", [] {
     GameObject* root = GameObject::Create("RobotDieBomb");
     Transform* r = root->GetTransform();
-    Burst("Fire", r, 70, Color::Rgb255(255, 236, 140), Color(1, 0.25f, 0.05f, 0), 5, 12, 0.35f, 0.8f, 1.1f, 0.6f,
+    Burst("Flash", r, 14, Color::Rgb255(255, 250, 220), Color(1, 0.6f, 0.2f, 0), 1, 3, 2.2f, 3.4f, 0.35f, 0, 403);
+    Burst("Fire", r, 80, Color::Rgb255(255, 236, 140), Color(1, 0.25f, 0.05f, 0), 5, 12, 0.6f, 1.3f, 1.1f, 0.6f,
           401);
     Burst("Smoke", r, 30, Color(0.25f, 0.24f, 0.26f, 0.9f), Color(0.1f, 0.1f, 0.12f, 0), 1.5f, 4, 0.9f, 1.8f,
           2.2f, -0.15f, 402);
