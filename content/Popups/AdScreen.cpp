@@ -87,7 +87,7 @@ AdScreen* BuildAdScreen(Camera* uiCamera) {
   screen->Banner = banner->GetGameObject();
 
   // The full-screen card: it takes every pointer, so the game behind it cannot be played.
-  Image* card = UiKit::Picture("AdCard", r, UiKit::kStretch, Color::Rgb255(14, 16, 26, 250));
+  Image* card = UiKit::Picture("AdCard", r, UiKit::kStretch, Color::Rgb255(14, 16, 26));
   Transform* c = card->GetTransform();
   UiKit::Panel("AdBadge", c, {.AnchorMin = {0, 1}, .AnchorMax = {0, 1}, .AnchoredPosition = {110, -90}, .SizeDelta = {120, 64}},
                Color::Rgb255(255, 196, 40), 14);
