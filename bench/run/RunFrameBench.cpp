@@ -88,13 +88,17 @@ class FirstProbe : public Component {
 };
 
 // Made between frames: after everything made before it, so last in each pass of the frame.
+// The one it replaces is still there, marked, until the end of the frame: it stays silent.
 class LastProbe : public Component {
  public:
   void FixedUpdate() override {
+    if (GetGameObject()->IsDestroyPending()) return;
     marks.FixedLast = ThreadSeconds();
     marks.FixedGame += marks.FixedLast - marks.FixedFirst;
   }
-  void Update() override { marks.UpdateLast = ThreadSeconds(); }
+  void Update() override {
+    if (!GetGameObject()->IsDestroyPending()) marks.UpdateLast = ThreadSeconds();
+  }
 };
 
 // Added after the engine's systems: called last in each phase.
