@@ -3,6 +3,7 @@
 #include "content/Art/ModelKit.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Render/Mesh.h"
 #include "game/View/Bag/BagScene.h"
 
@@ -21,7 +22,9 @@ GameObject* BuildBagScene(Transform* world) {
   ModelKit::Part("Floor", b, {.Type = PrimitiveType::Plane, .Position = {0, -0.4f, 0}, .Scale = {4, 1, 4}}, floor);
   ModelKit::Part("Rim", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.22f, 0}, .Scale = {5.4f, 0.18f, 5.4f}},
                  rim);
-  ModelKit::Part("Dais", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.2f, 0}, .Scale = {5, 0.2f, 5}}, dais);
+  // The robot keeps its body in the bag: the dais holds it up.
+  ModelKit::Part("Dais", b, {.Type = PrimitiveType::Cylinder, .Position = {0, -0.2f, 0}, .Scale = {5, 0.2f, 5}}, dais)
+      ->AddComponent<BoxCollider>();
   bagScene->PlayerPoint = ModelKit::Node("PlayerPoint", b)->GetTransform();
   // Above and behind the robot, with the camera's run pitch, so the robot shows in the upper
   // half of the screen above the bag's holes.

@@ -18,6 +18,7 @@
 #include "engine/UI/Joystick.h"
 #include "game/Controller/GameOverController.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
+#include "game/View/Bag/BagScene.h"
 #include "game/Tool/CameraMove.h"
 #include "game/VFX/DestroyVFX.h"
 #include "game/VFX/RotateOnAxis.h"
@@ -343,6 +344,18 @@ TEST_F(BattleWorldTest, EnergyAtZeroKillsTheRobotOnceAndTheResultScreenOpensAfte
   Stage()->InitScenes();
   EXPECT_FALSE(robot->IsDie);
   EXPECT_FALSE(robot->IsOpenGameOverView);
+}
+
+TEST_F(BattleWorldTest, BetweenRunsTheRobotStandsOnTheBagScenesDais) {
+  StartRun();
+  SetRow(1, 1000, 10);
+  Robot()->PlayerDie();
+  Frames(8, 0.25f);
+  ASSERT_EQ(Model->GameStage, GameModel::GameStageType::GameOver);
+  Manager->OpenBag();
+  const Vector3 point = Manager->MainScenes->BagScene->PlayerPoint->Position();
+  Frames(120, 1.0f / 60);
+  EXPECT_NEAR(Robot()->GetTransform()->Position().y, point.y, 0.3f);
 }
 
 TEST_F(BattleWorldTest, TheEnergyBarsTrailALossEaseUpAGainAndJumpOnABigLoss) {
