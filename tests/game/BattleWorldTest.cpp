@@ -9,7 +9,9 @@
 #include "engine/Core/Time.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Render/Material.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/RenderSettings.h"
 #include "engine/Services/AnalyticsService.h"
 #include "engine/Services/DeviceVibrator.h"
 #include "engine/Tween/Tween.h"
@@ -200,6 +202,20 @@ TEST_F(BattleWorldTest, AStageThatCannotSpawnSaysSoOnceByName) {
       EXPECT_EQ(Robot()->GetTransform()->Position().x, robotAt.x);
     }
   }
+}
+
+TEST_F(BattleWorldTest, ARunStartTakesTheStagesSkyOrKeepsTheOneShowing) {
+  StartRun();
+  auto earlier = std::make_shared<Material>();
+  auto own = Stage()->SkyBox;
+  ASSERT_NE(own, nullptr);
+  RenderSettings::Skybox = earlier;
+  Stage()->InitScenes();
+  EXPECT_EQ(RenderSettings::Skybox, own);
+  RenderSettings::Skybox = earlier;
+  Stage()->SkyBox = nullptr;
+  Stage()->InitScenes();
+  EXPECT_EQ(RenderSettings::Skybox, earlier);
 }
 
 TEST_F(BattleWorldTest, TheRobotWalksAtFullSpeedTowardTheSticksAngle) {
