@@ -88,14 +88,14 @@ std::shared_ptr<Template> MonsterEffects::DeathBlast(int artID, Color skin, floa
     Color dark = skin * 0.55f;
     dark.a = 1;
     AddSpray(Child("Chunks", root->GetTransform(), {0, 0.5f * size, 0}),
-             {.Duration = 1.2f, .Count = 26, .Lifetime = {0.6f, 1.1f}, .Speed = {3.5f * k, 8 * k},
-              .Size = {0.25f * k, 0.5f * k}, .Start = skin, .End = Color{dark.r, dark.g, dark.b, 0},
+             {.Duration = 1.2f, .Count = 34, .Lifetime = {0.7f, 1.2f}, .Speed = {4 * k, 9 * k},
+              .Size = {0.4f * k, 0.75f * k}, .Start = skin, .End = Color{dark.r, dark.g, dark.b, 0},
               .Radius = 0.3f * size, .Gravity = 1.6f});
     AddSpray(Child("Pop", root->GetTransform(), {0, 0.5f * size, 0}),
-             {.Duration = 0.3f, .Count = 12, .Lifetime = {0.12f, 0.25f}, .Speed = {1, 3 * k}, .Size = {0.9f * k, 1.6f * k},
+             {.Duration = 0.4f, .Count = 14, .Lifetime = {0.25f, 0.4f}, .Speed = {1, 3 * k}, .Size = {1.3f * k, 2.2f * k},
               .Start = Color::Rgb255(255, 250, 220), .End = Color{1, 0.7f, 0.3f, 0}, .Radius = 0.2f * size});
     AddSpray(Child("Smoke", root->GetTransform(), {0, 0.3f * size, 0}),
-             {.Duration = 1.2f, .Count = 10, .Lifetime = {0.7f, 1.2f}, .Speed = {0.5f, 1.5f}, .Size = {0.8f * k, 1.4f * k},
+             {.Duration = 1.2f, .Count = 12, .Lifetime = {0.8f, 1.3f}, .Speed = {0.8f, 2}, .Size = {1.2f * k, 2.0f * k},
               .Start = Color{0.5f, 0.5f, 0.5f, 0.7f}, .End = Color{0.3f, 0.3f, 0.3f, 0}, .Radius = 0.4f * size,
               .Gravity = -0.15f, .Shrink = false});
     Destroy(root, 1.6f);

@@ -23,10 +23,12 @@ GameObject* PickupBody(const char* name, int type) {
   root->Tag = "FillReward";
   // Upright as it falls; a little drag so it settles where it lands.
   root->AddComponent<Rigidbody>(RigidbodyDef{.Mass = 1, .Drag = 0.5f, .Constraints = RigidbodyConstraints::FreezeRotation});
-  root->AddComponent<SphereCollider>(0.35f, Vector3{0, 0.35f, 0});
+  root->AddComponent<SphereCollider>(0.45f, Vector3{0, 0.45f, 0});
   auto* item = root->AddComponent<game::FillRewardItem>();
   item->FillType = type;
-  item->Model = ModelKit::Node("Model", root->GetTransform(), {0, 0.4f, 0});
+  // Built at a unit's size and shown larger, so it reads from the camera high above.
+  item->Model = ModelKit::Node("Model", root->GetTransform(), {0, 0.55f, 0});
+  item->Model->GetTransform()->SetLocalScale(Vector3::One() * 1.5f);
   item->PickUpVFX = MonsterEffects::BuildPickUp(root->GetTransform(), type == game::FillRewardItem::kGold);
   return root;
 }
