@@ -286,7 +286,7 @@ std::shared_ptr<Template> OreBurst() {
 
 struct OreDef {
   const char* Name;
-  float X, Z, YawDegrees;
+  float X, Z;
   int Gold, Points;
   float Score;
 };
@@ -302,7 +302,10 @@ void BuildGoldOre(Transform* ores, const OreDef& def) {
   static auto mark = ModelKit::Unlit("GoldPointMark", Color::Rgb255(200, 160, 40));
   static auto sign = ModelKit::Unlit("GoldPointSign", Color::Rgb255(255, 250, 160));
   GameObject* ore = ModelKit::Node(def.Name, ores, {def.X, kFloorY, def.Z});
-  ore->GetTransform()->SetLocalEulerAngles({0, def.YawDegrees, 0});
+  // The active points (the first ones, 45° apart) face the arena's centre, where runs start:
+  // a small ore opens as the robot walks straight into it, a big one wants walking round.
+  const float towardCentre = std::atan2(-def.X, -def.Z) * Mathf::Rad2Deg;
+  ore->GetTransform()->SetLocalEulerAngles({0, towardCentre - (def.Points - 1) * 22.5f, 0});
   Transform* o = ore->GetTransform();
   GameObject* model = ModelKit::Node("Model", o);
   Transform* m = model->GetTransform();
@@ -361,11 +364,11 @@ void BuildGoldOre(Transform* ores, const OreDef& def) {
 void BuildGoldOres(Transform* stage) {
   GameObject* ores = ModelKit::Node("GoldOres", stage);
   const OreDef defs[] = {
-      {"GoldOre1", 9, -9, 0, 50, 2, 2},
-      {"GoldOre2", -16, 10, 30, 80, 3, 3},
-      {"GoldOre3", 22, 18, 60, 120, 4, 4},
-      {"GoldOre4", -24, -28, 15, 150, 5, 5},
-      {"GoldOre5", 34, -34, 80, 200, 6, 6},
+      {"GoldOre1", 8, 9, 50, 2, 2},
+      {"GoldOre2", -16, 10, 80, 3, 3},
+      {"GoldOre3", 22, 18, 120, 4, 4},
+      {"GoldOre4", -24, -28, 150, 5, 5},
+      {"GoldOre5", 34, -34, 200, 6, 6},
   };
   for (const OreDef& def : defs) BuildGoldOre(ores->GetTransform(), def);
 }
