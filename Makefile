@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 GEN := -G Ninja
 ARGS ?=
 
-.PHONY: deps run test bench fuzz release test-build clean
+.PHONY: deps run test bench fuzz release test-build tsan-build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,8 +20,15 @@ test-build: deps
 	cmake -S . -B build/test $(GEN) -DCMAKE_BUILD_TYPE=Debug -DRA_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 
-test: test-build
+# The suites that use threads (analytics check, main-thread queue, web requests, ads) run
+# once more under ThreadSanitizer.
+tsan-build: deps
+	cmake -S . -B build/tsan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DRA_TSAN=ON -DRA_BUILD_APP=OFF
+	cmake --build build/tsan -j $(JOBS) --target test_engine_services
+
+test: test-build tsan-build
 	cd build/test && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS) --timeout 300
+	TSAN_OPTIONS=halt_on_error=1 ./build/tsan/tests/engine/Services/test_engine_services
 
 bench: release
 	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2 || exit 1; done

@@ -21,10 +21,17 @@ class ScriptExecutable : public GameTest {
     std::string Out;
   };
   // Headless unless the arguments ask for the window; screenshots draw through SDL's
-  // offscreen driver, whose GL keeps memory alive at exit that the leak checker would report.
+  // offscreen driver, whose GL keeps memory alive at exit: the driver is preloaded so that
+  // memory stays the driver's, and the leak suppression names it.
+  static std::string LeakCheck() {
+    const std::string driver = RA_GL_DRIVER_LIBS;
+    if (driver.empty()) return "ASAN_OPTIONS=detect_leaks=0 ";
+    return "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" + driver +
+           " LSAN_OPTIONS=suppressions=" + RA_LSAN_GL_SUPPRESSIONS + " ";
+  }
   Outcome Run(const std::string& args, bool window = false) {
     const std::string out = DataPath("out.log"), err = DataPath("err.log");
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + LeakCheck() +
                                 std::string(RA_ARENA_BINARY) + (window ? "" : " --headless") + " --seed 3 --data-dir " +
                                 DataPath("data") + " " + args + " > " + out + " 2> " + err;
     const int status = std::system(command.c_str());

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "engine/Core/Application.h"
 #include "engine/Core/HeadlessHost.h"
@@ -134,6 +136,32 @@ TEST_F(ServicesTest, QueuedWorkRunsInPostingOrderAndWorkPostedWhileDrainingWaits
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   Host.Step();
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ServicesTest, WorkPostedFromManyThreadsRunsOnceEachOnTheMainThread) {
+  MainThreadQueue::EnsureRegistered();
+  const auto mainThread = std::this_thread::get_id();
+  constexpr int kThreads = 4, kEach = 200;
+  std::vector<int> seen(kThreads * kEach, 0);
+  bool offMain = false;
+  std::vector<std::thread> posters;
+  for (int t = 0; t < kThreads; ++t)
+    posters.emplace_back([&, t] {
+      for (int i = 0; i < kEach; ++i)
+        MainThreadQueue::Post([&, n = t * kEach + i] {
+          offMain = offMain || std::this_thread::get_id() != mainThread;
+          ++seen[n];
+        });
+    });
+  // Frames run while the threads post; each frame takes what is queued by then.
+  while (std::any_of(posters.begin(), posters.end(), [](auto& p) { return p.joinable(); })) {
+    Host.Step();
+    for (auto& p : posters)
+      if (p.joinable()) p.join();
+  }
+  Host.Step();
+  EXPECT_FALSE(offMain);
+  EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](int n) { return n == 1; }));
 }
 
 TEST_F(ServicesTest, FileUrlsAreReadOnALaterFrame) {
