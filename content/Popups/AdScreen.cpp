@@ -83,6 +83,7 @@ AdScreen* BuildAdScreen(Camera* uiCamera) {
   Text* bannerText = UiKit::Label("AdBannerText", b, {.AnchorMin = {0, 0}, .AnchorMax = {1, 1}, .AnchoredPosition = {60, 0}, .SizeDelta = {-160, 0}},
                                   "Local ad network  -  banner", 40, Color::Rgb255(40, 46, 66));
   bannerText->OutlineColor = Color::Clear();
+  banner->GetGameObject()->AddComponent<Button>()->OnClick.AddListener([] { MobileAds::ClickBanner(); });
   banner->GetGameObject()->SetActive(false);
   screen->Banner = banner->GetGameObject();
 
@@ -98,6 +99,7 @@ AdScreen* BuildAdScreen(Camera* uiCamera) {
   // The advert itself: a bright poster of the local network.
   Image* poster = UiKit::Panel("Poster", c, {.AnchoredPosition = {0, 60}, .SizeDelta = {820, 900}},
                                Color::Rgb255(46, 120, 220), 48);
+  poster->GetGameObject()->AddComponent<Button>()->OnClick.AddListener([] { MobileAds::ClickShownAd(); });
   Transform* p = poster->GetTransform();
   UiKit::Picture("PosterSun", p, {.AnchoredPosition = {0, 160}, .SizeDelta = {360, 360}}, Color::Rgb255(255, 214, 64),
                  SpriteArt::Disc());

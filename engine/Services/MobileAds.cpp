@@ -294,6 +294,31 @@ void MobileAds::CloseShownAd() {
   if (network.Show && network.Show->Opened) network.Show->CloseRequested = true;
 }
 
+void MobileAds::ClickShownAd() {
+  AdsNetwork& network = AdsNetwork::Get();
+  if (!network.Show || !network.Show->Opened) return;
+  std::weak_ptr<FullScreenAd> weak = network.Show->Ad;
+  network.NextFrame([weak] {
+    auto ad = weak.lock();
+    if (ad && !ad->IsDestroyed() && ad->OnAdClicked) ad->OnAdClicked();
+  });
+}
+
+void MobileAds::ClickBanner() {
+  AdsNetwork& network = AdsNetwork::Get();
+  std::weak_ptr<BannerView> weak = ShownBanner();
+  if (weak.expired()) return;
+  auto raise = [weak](std::function<void()> BannerView::*event) {
+    return [weak, event] {
+      auto banner = weak.lock();
+      if (banner && !banner->IsDestroyed() && (*banner.*event)) (*banner.*event)();
+    };
+  };
+  network.NextFrame(raise(&BannerView::OnAdClicked));
+  network.NextFrame(raise(&BannerView::OnAdFullScreenContentOpened));
+  network.After(AdsNetwork::kCloseAfterRewardSeconds, raise(&BannerView::OnAdFullScreenContentClosed));
+}
+
 std::shared_ptr<BannerView> MobileAds::ShownBanner() {
   auto banner = AdsNetwork::Get().Banner.lock();
   return banner && banner->IsLoaded() ? banner : nullptr;

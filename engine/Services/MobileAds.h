@@ -200,6 +200,11 @@ class MobileAds {
   // The viewer closes the shown ad (the card's close button): before the countdown's end
   // it closes without a reward.
   static void CloseShownAd();
+  // The viewer taps the shown ad: it reports a click and stays on screen.
+  static void ClickShownAd();
+  // The viewer taps the banner: a click, then the advertiser's page opens full screen and
+  // is closed again a moment later.
+  static void ClickBanner();
   // The banner on screen, if any: the last loaded banner view that is not destroyed.
   static std::shared_ptr<BannerView> ShownBanner();
 

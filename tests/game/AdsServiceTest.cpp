@@ -329,6 +329,22 @@ TEST_F(AdsServiceTest, AnInterstitialIsRequestedAgainFiveSecondsAfterItCloses) {
   EXPECT_EQ(Lines("VRAK ShowInterstitialAd"), 2) << "the second call finds nothing to show";
 }
 
+TEST_F(AdsServiceTest, TapsOnTheBannerAndOnAShownAdAreLogged) {
+  auto* service = Ready();
+  Log.Clear();
+  MobileAds::ClickBanner();
+  Seconds(1);
+  service->ShowInterstitialAd();
+  Seconds(0.2);
+  MobileAds::ClickShownAd();
+  Seconds(0.2);
+  EXPECT_EQ(Tagged(), (std::vector<std::string>{"Banner view was clicked.", "Banner view full screen content opened.",
+                                                "Banner view full screen content closed.", "ShowInterstitialAd",
+                                                "InterstitialAd OnAdFullScreenContentOpened",
+                                                "InterstitialAd OnAdImpressionRecorded",
+                                                "InterstitialAd OnAdPaid paid 1500 USD.", "InterstitialAd OnAdClicked"}));
+}
+
 TEST_F(AdsServiceTest, ARemovedServiceReleasesItsBannerAndAds) {
   auto* service = Ready();
   ASSERT_NE(MobileAds::ShownBanner(), nullptr);
