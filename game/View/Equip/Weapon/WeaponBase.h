@@ -12,12 +12,14 @@ namespace game {
 
 class EquipData;
 
-// Base of the weapon components: the monsters in range (the first is the target) and the
+// Base of the weapon components: the monsters in range in the order they entered (the
+// first is the target, never the nearest one), kept by the weapon's range trigger, and the
 // weapon's set-up from its equipment item.
 class WeaponBase : public engine::Component {
  public:
   std::vector<engine::Ref<engine::GameObject>> ATKTargetList;
 
+  // Called once right after the weapon is instantiated into its mount.
   virtual void InitEquip(std::shared_ptr<EquipData> equip) {}
 };
 
