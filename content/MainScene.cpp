@@ -11,6 +11,7 @@
 #include "content/Robot/Robot.h"
 #include "content/Stage/BagScene.h"
 #include "content/Stage/StageTemplate.h"
+#include "content/Weapons/WeaponTemplates.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
@@ -154,6 +155,7 @@ void BuildMainScene() {
   GameObject* world = GameObject::Create("MainGameScenes");
   auto* holder = world->AddComponent<game::MainGameScenes>();
   holder->ScenePrefab = StageTemplate();
+  WeaponTemplates::RegisterAll();
   // The robot waits on the opening point until the run start puts it on a start point.
   BuildRobot(world->GetTransform())->GetTransform()->SetPosition(kOpeningPoint);
   RegisterMonsterTemplates();

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
 #include "content/Projectiles/Projectiles.h"
+#include "content/Weapons/WeaponTemplates.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Template.h"
@@ -15,6 +18,7 @@
 #include "game/Model/ItemData/EquipData/EquipData.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
 #include "game/View/Bullet/BulletBase.h"
+#include "game/View/Equip/Weapon/TurretWeapon.h"
 #include "tests/game/WorldFixture.h"
 
 namespace gametest {
@@ -76,6 +80,26 @@ class BattleTest : public WorldTest {
                                                  Manager->MainScenes->GetTransform());
     return go->GetComponent<T>();
   }
+
+  // A weapon of an art id in one of the free mounts (11, 13 and 15 hold nothing; the gift
+  // weapons in the others are inert probes), equipped with `item` as the robot wears it.
+  template <class W = game::TurretWeapon>
+  W* Wear(int art, std::shared_ptr<game::EquipData> item, int holeID = 11) {
+    engine::GameObject* clone = engine::Instantiate(*content::WeaponTemplates::Make(art));
+    clone->GetTransform()->SetParent(Mount(holeID), true);
+    clone->SetActive(true);
+    auto* weapon = clone->GetComponent<W>();
+    weapon->InitEquip(std::move(item));
+    return weapon;
+  }
+  // A point on the ground at a distance and a compass bearing (0 = +z, 90 = +x) from the
+  // robot.
+  engine::Vector3 AroundRobot(float distance, float bearingDegrees) const {
+    const engine::Vector3 at = Robot()->GetTransform()->Position();
+    const float a = bearingDegrees * 3.14159265f / 180.0f;
+    return {at.x + distance * std::sin(a), kGroundY + 0.6f, at.z + distance * std::cos(a)};
+  }
+  static constexpr float kGroundY = -12.0f;
 
   // Effects spawned under the stage's effect list whose name starts with `prefix`.
   int EffectsNamed(const std::string& prefix) const {

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/Audio/AudioSource.h"
+#include "engine/Fx/Bomb.h"
+#include "game/View/Bullet/PlayerBullet1.h"
+#include "game/View/Equip/Weapon/Weapon11.h"
+#include "game/View/Equip/Weapon/Weapon13.h"
+#include "game/View/Equip/Weapon/Weapon2.h"
+#include "game/View/Equip/Weapon/Weapon3.h"
+#include "game/View/Equip/Weapon/Weapon5.h"
+#include "game/View/Equip/Weapon/Weapon8.h"
+#include "tests/game/Weapons/BattleFixture.h"
+
+namespace gametest {
+
+using namespace engine;
+
+namespace {
+
+class SpecialWeaponTest : public BattleTest {
+ protected:
+  static int Sounds(game::TurretWeapon* w) { return w->FireAudio->PlayCount(); }
+  // Frames (from now) at which the weapon plays its next `n` shots.
+  std::vector<int> ShotFrames(game::TurretWeapon* w, int n, int maxFrames, const std::function<void(int)>& each = {}) {
+    std::vector<int> frames;
+    int before = Sounds(w);
+    for (int f = 1; f <= maxFrames && static_cast<int>(frames.size()) < n; ++f) {
+      Host.Step();
+      for (int now = Sounds(w); before < now; ++before) frames.push_back(f);
+      if (each) each(f);
+    }
+    return frames;
+  }
+  // Straight projectiles of that name flying under the battle-world holder.
+  std::vector<game::PlayerBullet1*> Flying(const std::string& name) const {
+    std::vector<game::PlayerBullet1*> out;
+    for (Transform* t : Manager->MainScenes->GetTransform()->Children())
+      if (t->GetGameObject()->Name == name && !t->GetGameObject()->IsDestroyPending())
+        out.push_back(t->GetGameObject()->GetComponent<game::PlayerBullet1>());
+    return out;
+  }
+  int ChildrenNamed(Transform* parent, const std::string& name) const {
+    int n = 0;
+    for (Transform* t : parent->Children()) n += t->GetGameObject()->Name == name;
+    return n;
+  }
+};
+
+TEST_F(SpecialWeaponTest, TwinBurstFiresItsWholeVolleyAlongTheDirectionItBeganWith) {
+  struct Row {
+    int Shots;
+    bool RobotDiesAfterFirstShot;
+  };
+  for (const Row& r : {Row{3, false}, Row{3, true}, Row{5, false}}) {
+    GameObject* m = AddMonster(AroundRobot(8, 60));
+    auto* w = Wear<game::Weapon2>(2, Item(1102, r.Shots));
+    // The target slides sideways once the volley has begun, so the barrel turns under it.
+    const std::vector<int> frames = ShotFrames(w, r.Shots, 300, [&](int) {
+      if (Sounds(w) == 1) {
+        m->GetTransform()->SetPosition(AroundRobot(8, 150));
+        if (r.RobotDiesAfterFirstShot) Robot()->IsDie = true;
+      }
+    });
+    ASSERT_EQ(static_cast<int>(frames.size()), r.Shots);
+    for (size_t i = 1; i < frames.size(); ++i) EXPECT_NEAR(frames[i] - frames[i - 1], 0.06f / kStep, 1);
+    const auto shots = Flying("PlayerBullet2");
+    ASSERT_EQ(static_cast<int>(shots.size()), r.Shots);
+    for (auto* s : shots) EXPECT_TRUE(s->Direction() == shots.front()->Direction()) << "one frozen direction";
+    Host.Run(10);
+    EXPECT_EQ(Sounds(w), r.Shots) << "and no shot beyond the volley";
+    Robot()->IsDie = false;
+    Destroy(w->GetGameObject());
+    Destroy(m);
+    Host.Run(60);
+  }
+}
+
+TEST_F(SpecialWeaponTest, TwinBurstWithNoShotsStaysSilentWhileItsCooldownCycles) {
+  AddMonster(AroundRobot(8, 60));
+  auto* w = Wear<game::Weapon2>(2, Item(1102, 0));
+  bool refilled = false;
+  for (int f = 0; f < 300; ++f) {
+    Host.Step();
+    refilled = refilled || (f > 110 && w->FireTime > 1.0f);
+  }
+  EXPECT_EQ(Sounds(w), 0);
+  EXPECT_TRUE(refilled);
+}
+
+TEST_F(SpecialWeaponTest, RepeaterSpacesItsShotsClosesItsVolleyAndResumesAnInterruptedOne) {
+  GameObject* m = AddMonster(AroundRobot(8, 200));
+  auto item = Item(1103, 2);
+  auto* w = Wear<game::Weapon3>(3, item);
+  std::vector<int> frames = ShotFrames(w, 2, 300);
+  ASSERT_EQ(frames.size(), 2u);
+  const int ready = 2.0f / kStep + 1;
+  EXPECT_NEAR(frames[0] - ready, 0.2f / kStep, 1);
+  EXPECT_NEAR(frames[1] - frames[0], 0.2f / kStep, 1);
+  // The volley closes 0.2 s after its last shot and only then cools down.
+  int closed = 0;
+  for (int f = 1; f <= 20 && !closed; ++f) {
+    Host.Step();
+    if (!w->CanFire) closed = f;
+  }
+  EXPECT_NEAR(closed, 0.2f / kStep, 1);
+  EXPECT_EQ(w->RapidFireNum, 0);
+  frames = ShotFrames(w, 1, 300);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_NEAR(frames[0], (item->AttackTime + 0.2f) / kStep + 1, 2);
+
+  // A three-shot volley cut short by the end of play after its first shot fires only the
+  // two shots left once play resumes.
+  Destroy(w->GetGameObject());
+  Host.Step();
+  w = Wear<game::Weapon3>(3, Item(1103, 3), 13);
+  ASSERT_EQ(ShotFrames(w, 1, 300).size(), 1u);
+  Model->GameStage = game::GameModel::GameStageType::GameOver;
+  Host.Run(30);
+  Model->GameStage = game::GameModel::GameStageType::GamePlaying;
+  EXPECT_EQ(ShotFrames(w, 3, 200).size(), 2u);
+  (void)m;
+}
+
+TEST_F(SpecialWeaponTest, RepeaterPausesItsVolleyWhileNoMonsterIsListed) {
+  GameObject* m = AddMonster(AroundRobot(8, 200));
+  auto* w = Wear<game::Weapon3>(3, Item(1103, 2));
+  ASSERT_EQ(ShotFrames(w, 1, 300).size(), 1u);
+  m->GetTransform()->SetPosition(AroundRobot(40, 200));
+  EXPECT_TRUE(ShotFrames(w, 1, 100).empty());
+  m->GetTransform()->SetPosition(AroundRobot(8, 200));
+  EXPECT_EQ(ShotFrames(w, 1, 30).size(), 1u) << "the second shot waits for a listed monster";
+}
+
+TEST_F(SpecialWeaponTest, BlastCannonStrikesEveryMonsterColliderAroundItsTargetAndBombsTwice) {
+  auto item = Item(1105);
+  auto* w = Wear<game::Weapon5>(5, item);
+  GameObject* target = AddMonster(AroundRobot(9, 20));
+  Host.Step();
+  const Vector3 at = target->GetTransform()->Position();
+  GameObject* beside = AddMonster(at + Vector3{2, 0, 0});
+  GameObject* pair = AddMonster(at + Vector3{0, 0, -2.5f}, 2);
+  GameObject* outside = AddMonster(at + Vector3{0, 0, w->AttackRange + 2});
+  const int bombs = w->BlastBomb->ExplosionCount();
+  ASSERT_EQ(ShotFrames(w, 1, 200).size(), 1u);
+  EXPECT_EQ(Damage(target), item->Hurt);
+  EXPECT_EQ(Damage(beside), item->Hurt);
+  EXPECT_EQ(Damage(pair), 2 * item->Hurt) << "struck once per collider inside";
+  EXPECT_EQ(Damage(outside), 0);
+  EXPECT_EQ(w->BlastBomb->ExplosionCount(), bombs + 2);
+  EXPECT_TRUE(w->BlastBomb->GetTransform()->Position() == at);
+  EXPECT_EQ(ChildrenNamed(Stage()->VFXList(), "Blast"), 1) << "the blast effect stays in the stage";
+}
+
+TEST_F(SpecialWeaponTest, LaserShowsWhileMonstersAreListedAndStrikesHalfASecondAfterReady) {
+  // The item's own damage differs from its row's: the laser strikes with the row's.
+  auto item = Item(1108, -1, 1);
+  auto* w = Wear<game::Weapon8>(8, item);
+  Host.Step();
+  EXPECT_FALSE(w->Laser->ActiveSelf());
+  GameObject* m = AddMonster(AroundRobot(6, 300));
+  Host.Step();
+  EXPECT_TRUE(w->Laser->ActiveSelf()) << "the beam shows at once";
+  int struck = 0;
+  for (int f = 2; f <= 200 && !struck; ++f) {
+    Host.Step();
+    if (Damage(m) > 0) struck = f;
+  }
+  EXPECT_NEAR(struck, (2.0f + 0.5f) / kStep + 1, 2);
+  EXPECT_EQ(Damage(m), item->config->Hurt);
+
+  // The list empties during the wait: no strike, and the beam goes out.
+  Robot()->IsDie = true;
+  Host.Run(100);
+  EXPECT_TRUE(w->Laser->ActiveSelf()) << "shown while the robot is dead, monsters listed";
+  EXPECT_EQ(Damage(m), item->config->Hurt) << "but no strike";
+  Robot()->IsDie = false;
+  for (int f = 0; f < 200 && w->CanFire == false; ++f) Host.Step();
+  Host.Step();  // the strike routine has started; its monster now leaves the range
+  m->GetTransform()->SetPosition(AroundRobot(40, 300));
+  Host.Run(40);
+  EXPECT_FALSE(w->Laser->ActiveSelf());
+  EXPECT_EQ(Damage(m), item->config->Hurt);
+}
+
+TEST_F(SpecialWeaponTest, PulseStrikesEveryListedMonsterOnceAndDropsTheDestroyedOnes) {
+  auto item = Item(1111);
+  auto* w = Wear<game::Weapon11>(11, item);
+  GameObject* a = AddMonster(AroundRobot(4, 10));
+  Host.Step();
+  GameObject* b = AddMonster(AroundRobot(5, 100));
+  Host.Step();
+  GameObject* c = AddMonster(AroundRobot(4, 190));
+  Host.Step();
+  GameObject* twice = AddMonster(AroundRobot(5, 280), 2);
+  Host.Step();
+  ASSERT_EQ(w->ATKTargetList.size(), 5u);
+  Destroy(b);
+  Host.Step();
+  ASSERT_EQ(w->ATKTargetList.size(), 5u) << "only a destroyed first entry leaves before the pulse";
+  ASSERT_EQ(ShotFrames(w, 1, 200).size(), 1u);
+  EXPECT_EQ(w->ATKTargetList.size(), 4u);
+  EXPECT_EQ(Damage(a), item->Hurt);
+  EXPECT_EQ(Damage(c), item->Hurt);
+  EXPECT_EQ(Damage(twice), 2 * item->Hurt) << "listed twice, struck twice";
+  EXPECT_TRUE(w->Model->LocalRotation() == Quaternion::Identity()) << "the pulse never turns";
+  EXPECT_EQ(ChildrenNamed(Robot()->GetTransform(), "Pulse"), 1) << "its ring follows the robot";
+}
+
+TEST_F(SpecialWeaponTest, RechargerGivesEnergyEveryCooldownWhileTheRobotLives) {
+  auto item = Item(1113);
+  const int gain = item->config->SpecialValue;
+  Model->EnergyHP = Model->EnergyHPMAX - 2 * gain - gain / 2;
+  auto* w = Wear<game::Weapon13>(13, item);
+  std::vector<int> frames = ShotFrames(w, 4, 1000);
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_NEAR(frames[0], 2.0f / kStep + 1, 1);
+  for (size_t i = 1; i < frames.size(); ++i) EXPECT_NEAR(frames[i] - frames[i - 1], item->AttackTime / kStep + 1, 1);
+  EXPECT_EQ(Model->EnergyHP, Model->EnergyHPMAX) << "capped, and the recharge still plays at full energy";
+  EXPECT_GE(ChildrenNamed(Robot()->EquipHoleList->Parent(), "Recharge"), 1);
+
+  Model->EnergyHP = 10;
+  Robot()->IsDie = true;
+  EXPECT_TRUE(ShotFrames(w, 1, 400).empty());
+  EXPECT_EQ(Model->EnergyHP, 10);
+  EXPECT_TRUE(w->CanFire) << "a dead robot leaves it waiting ready";
+}
+
+}  // namespace
+}  // namespace gametest
