@@ -37,10 +37,22 @@ class BattleTest : public WorldTest {
     ASSERT_TRUE(Host.RunUntil([&] { return Manager->IsGameStarted(); }, 20));
     Host.Step();
     ASSERT_EQ(Model->GameStage, game::GameModel::GameStageType::GamePlaying);
+    // No monster but the test's own.
+    Stage()->SetEnabled(false);
   }
 
-  // A monster with plenty of HP: a tagged solid sphere on a kinematic body, under the
-  // stage's monster list. `colliders` tagged spheres side by side along x.
+  // The robot dead, without the result screen that would follow: the run stays in play.
+  void KillRobot() {
+    Robot()->IsDie = true;
+    Robot()->IsOpenGameOverView = true;
+  }
+  void ReviveRobot() {
+    Robot()->IsDie = false;
+    Robot()->IsOpenGameOverView = false;
+  }
+
+  // A monster with plenty of HP that stays put: a tagged solid sphere on a kinematic body,
+  // under the stage's monster list. `colliders` tagged spheres side by side along x.
   engine::GameObject* AddMonster(engine::Vector3 at, int colliders = 1, float radius = 0.5f) {
     auto* go = engine::GameObject::Create("Target", Stage()->MonsterList());
     go->Tag = "Monster";
@@ -52,6 +64,8 @@ class BattleTest : public WorldTest {
     auto data = std::make_shared<game::MonsterData>();
     data->HP = data->MaxHp = kStartHP;
     item->InitAt(data, 1);
+    // Targets stay where the test put them: a hit does not knock them back.
+    item->Rig = nullptr;
     engine::Physics::SyncTransforms();
     return go;
   }

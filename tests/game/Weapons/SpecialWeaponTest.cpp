@@ -60,7 +60,7 @@ TEST_F(SpecialWeaponTest, TwinBurstFiresItsWholeVolleyAlongTheDirectionItBeganWi
     const std::vector<int> frames = ShotFrames(w, r.Shots, 300, [&](int) {
       if (Sounds(w) == 1) {
         m->GetTransform()->SetPosition(AroundRobot(8, 150));
-        if (r.RobotDiesAfterFirstShot) Robot()->IsDie = true;
+        if (r.RobotDiesAfterFirstShot) KillRobot();
       }
     });
     ASSERT_EQ(static_cast<int>(frames.size()), r.Shots);
@@ -70,7 +70,7 @@ TEST_F(SpecialWeaponTest, TwinBurstFiresItsWholeVolleyAlongTheDirectionItBeganWi
     for (auto* s : shots) EXPECT_TRUE(s->Direction() == shots.front()->Direction()) << "one frozen direction";
     Host.Run(10);
     EXPECT_EQ(Sounds(w), r.Shots) << "and no shot beyond the volley";
-    Robot()->IsDie = false;
+    ReviveRobot();
     Destroy(w->GetGameObject());
     Destroy(m);
     Host.Run(60);
@@ -171,11 +171,11 @@ TEST_F(SpecialWeaponTest, LaserShowsWhileMonstersAreListedAndStrikesHalfASecondA
   EXPECT_EQ(Damage(m), item->config->Hurt);
 
   // The list empties during the wait: no strike, and the beam goes out.
-  Robot()->IsDie = true;
+  KillRobot();
   Host.Run(100);
   EXPECT_TRUE(w->Laser->ActiveSelf()) << "shown while the robot is dead, monsters listed";
   EXPECT_EQ(Damage(m), item->config->Hurt) << "but no strike";
-  Robot()->IsDie = false;
+  ReviveRobot();
   for (int f = 0; f < 200 && w->CanFire == false; ++f) Host.Step();
   Host.Step();  // the strike routine has started; its monster now leaves the range
   m->GetTransform()->SetPosition(AroundRobot(40, 300));
@@ -221,7 +221,7 @@ TEST_F(SpecialWeaponTest, RechargerGivesEnergyEveryCooldownWhileTheRobotLives) {
   EXPECT_GE(ChildrenNamed(Robot()->EquipHoleList->Parent(), "Recharge"), 1);
 
   Model->EnergyHP = 10;
-  Robot()->IsDie = true;
+  KillRobot();
   EXPECT_TRUE(ShotFrames(w, 1, 400).empty());
   EXPECT_EQ(Model->EnergyHP, 10);
   EXPECT_TRUE(w->CanFire) << "a dead robot leaves it waiting ready";

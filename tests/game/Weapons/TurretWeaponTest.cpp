@@ -147,13 +147,13 @@ TEST_F(TurretWeaponTest, TheRobotsDeathHoldsFireButTheSentryGunsAndTheCooldownGo
   for (const Row& r : {Row{1, false}, Row{14, false}, Row{7, false}, Row{12, true}}) {
     GameObject* m = AddMonster(AroundRobot(6, 45));
     TurretWeapon* w = Wear(r.Art, Item(1100 + r.Art));
-    Robot()->IsDie = true;
+    KillRobot();
     Host.Run(160);
     EXPECT_EQ(Shots(w) > 0, r.FiresWhileDead) << "weapon " << r.Art;
     if (!r.FiresWhileDead) {
       EXPECT_TRUE(w->CanFire) << "weapon " << r.Art << " becomes ready all the same";
     }
-    Robot()->IsDie = false;
+    ReviveRobot();
     Destroy(w->GetGameObject());
     Destroy(m);
     Host.Step();
