@@ -8,6 +8,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Fx/Bomb.h"
+#include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Render/MeshRenderer.h"
@@ -32,6 +33,10 @@ namespace {
 
 using Part = ModelKit::PartDef;
 
+// How far below the muzzle a robot's straight shot still strikes: the mounts stand about
+// 2.1 above the ground.
+constexpr float kShotReach = 2.4f;
+
 // A glowing material: shots read the same by day and by night.
 std::shared_ptr<Material> Glow(const char* name, Color color) {
   return ModelKit::Lit(name, color, Color{color.r * 0.9f, color.g * 0.9f, color.b * 0.9f, 1});
@@ -40,10 +45,19 @@ std::shared_ptr<Material> Glow(const char* name, Color color) {
 // Root with its trigger, body and, for the robot's shots, the bomb that breaks scenery.
 // Straight shots are driven by their velocity; lobbed and standing ones by their path, so
 // their body is kinematic.
-GameObject* Body(const char* name, float radius, bool kinematic, bool bomb, float bombRadius = 2.5f) {
+//
+// The robot's weapons shoot level from its back, above the heads of the small monsters, so
+// a robot's straight shot reaches down to the ground: its trigger is an upright capsule
+// from the floor to just above the bolt.
+GameObject* Body(const char* name, float radius, bool kinematic, bool bomb, float bombRadius = 2.5f,
+                 bool reachesGround = false) {
   GameObject* go = GameObject::Create(name);
   go->AddComponent<Rigidbody>(RigidbodyDef{.UseGravity = false, .IsKinematic = kinematic});
-  go->AddComponent<SphereCollider>(radius)->SetIsTrigger(true);
+  if (reachesGround)
+    go->AddComponent<CapsuleCollider>(radius, kShotReach + radius, 1, Vector3{0, -(kShotReach - radius) / 2, 0})
+        ->SetIsTrigger(true);
+  else
+    go->AddComponent<SphereCollider>(radius)->SetIsTrigger(true);
   if (bomb) {
     auto* b = go->AddComponent<Bomb>();
     b->Radius = bombRadius;
@@ -85,7 +99,7 @@ void Shell(Transform* root, const char* material, Color color, float size) {
 
 template <class Straight>
 GameObject* StraightShot(const char* name, Color color, float length, float thickness, float radius) {
-  GameObject* go = Body(name, radius, false, true);
+  GameObject* go = Body(name, radius, false, true, 2.5f, true);
   Bolt(go->GetTransform(), name, color, length, thickness);
   auto* shot = go->AddComponent<Straight>();
   shot->hit = WeaponEffects::Hit(color);
@@ -110,7 +124,7 @@ const std::map<std::string, std::function<GameObject*()>>& Builders() {
        }},
       {"PlayerBullet6", [] {
          const Color blue = Color::Rgb255(90, 160, 255);
-         GameObject* go = Body("PlayerBullet6", 0.4f, false, true);
+         GameObject* go = Body("PlayerBullet6", 0.4f, false, true, 2.5f, true);
          Orb(go->GetTransform(), "PlayerBullet6", blue, 0.55f);
          auto* shot = go->AddComponent<game::PlayerBullet6>();
          shot->BombRange = 3.5f;

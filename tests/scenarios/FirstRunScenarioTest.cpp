@@ -53,7 +53,9 @@ TEST_F(FirstRunScenario, MonstersWearTheRobotDownAndTheResultScreenFollowsItsDea
   bool started = false, completed = false;
   for (const auto& e : engine::AnalyticsService::ReadEvents()) {
     if (e.Name == "match_started") started = std::get<std::string>(e.Value) == "map1";
-    if (e.Name == "match_completed") completed = std::get<std::string>(e.Value) == "map1";
+    // The gift weapons may have raised the level before the robot fell.
+    if (e.Name == "match_completed")
+      completed = std::get<std::string>(e.Value) == "map" + std::to_string(dead["model"]["DiffLevel"].get<int>());
   }
   EXPECT_TRUE(started);
   EXPECT_TRUE(completed);
