@@ -1,7 +1,7 @@
 // A whole headless frame of a run with 100 live monsters chasing the robot: the real main
 // scene and stage (its walkable surface, walls, buildings and ores), the robot walking a
 // circle by the stick, the monsters' own code with their agents and bodies, and every engine
-// system, at phone frames of 1/60 s.
+// system, at phone frames of 1/60 s and at the game's target rate of 300 frames a second.
 //
 // The robot carries no weapons (no monster dies, so the hundred stay) and its energy is
 // topped up between frames (it never dies). A monster that leaves is replaced between
@@ -59,8 +59,7 @@ namespace {
 using namespace engine;
 
 constexpr int kMonsters = 100;
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kWarmupFrames = 240;
+constexpr float kWarmupSeconds = 4;
 
 double ThreadSeconds() {
   timespec ts;
@@ -138,11 +137,12 @@ struct Run {
   FirstProbe* First = nullptr;
   PhaseProbe Phases;
   Ref<LastProbe> Last;
-  HeadlessHost Host{kFrame};
+  float FrameSeconds;
+  HeadlessHost Host;
   float Clock = 0;
   bool StandIns = false;
 
-  Run() {
+  explicit Run(float frameSeconds) : FrameSeconds(frameSeconds), Host(frameSeconds) {
     Log::SetEcho(false);
     gametest::ResetGameStatics();
     char pattern[] = "/tmp/ra-bench-XXXXXX";
@@ -162,7 +162,7 @@ struct Run {
     gm->NotOpenFireBase();
     for (int hole = 11; hole <= 16; ++hole) Robot()->TakeOffWeapon(hole);
     TopUp();
-    for (int i = 0; i < kWarmupFrames; ++i) Frame();
+    for (float t = 0; t < kWarmupSeconds; t += FrameSeconds) Frame();
   }
   ~Run() {
     Scene::RemoveSystem(&Phases);
@@ -203,7 +203,7 @@ struct Run {
 
   // One frame with the robot walking a circle of 10 units at its 5 units a second.
   double Frame() {
-    Clock += kFrame;
+    Clock += FrameSeconds;
     const float angle = Clock * 0.5f;
     Robot()->MoveAt(Vector2{std::cos(angle), -std::sin(angle)});
     marks.BeginFrame();
@@ -215,8 +215,9 @@ struct Run {
   }
 };
 
+// The argument is the frame rate: 60 (a phone's frame) or 300 (the game's target rate).
 void BM_RunFrameHundredMonsters(benchmark::State& state) {
-  Run run;
+  Run run(1.0f / static_cast<float>(state.range(0)));
   double frame = 0, fixedGame = 0, physics = 0, update = 0, post = 0, late = 0;
   int64_t frames = 0;
   for (auto _ : state) {
@@ -243,7 +244,7 @@ void BM_RunFrameHundredMonsters(benchmark::State& state) {
   state.counters["stand_ins"] = run.StandIns ? 1 : 0;
 }
 
-BENCHMARK(BM_RunFrameHundredMonsters)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_RunFrameHundredMonsters)->Arg(60)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 }  // namespace
 
