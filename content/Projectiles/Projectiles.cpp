@@ -49,7 +49,7 @@ std::shared_ptr<Material> Glow(const char* name, Color color) {
 // The robot's weapons shoot level from its back, above the heads of the small monsters, so
 // a robot's straight shot reaches down to the ground: its trigger is an upright capsule
 // from the floor to just above the bolt.
-GameObject* Body(const char* name, float radius, bool kinematic, bool bomb, float bombRadius = 2.5f,
+GameObject* Body(const char* name, float radius, bool kinematic, bool bomb, float bombRadius = 1.5f,
                  bool reachesGround = false) {
   GameObject* go = GameObject::Create(name);
   go->AddComponent<Rigidbody>(RigidbodyDef{.UseGravity = false, .IsKinematic = kinematic});
@@ -60,8 +60,9 @@ GameObject* Body(const char* name, float radius, bool kinematic, bool bomb, floa
     go->AddComponent<SphereCollider>(radius)->SetIsTrigger(true);
   if (bomb) {
     auto* b = go->AddComponent<Bomb>();
+    // Shots break what they strike and little around it; debris already down is only nudged.
     b->Radius = bombRadius;
-    b->Force = 8;
+    b->Force = 2 * bombRadius + 2;
   }
   return go;
 }
@@ -99,7 +100,7 @@ void Shell(Transform* root, const char* material, Color color, float size) {
 
 template <class Straight>
 GameObject* StraightShot(const char* name, Color color, float length, float thickness, float radius) {
-  GameObject* go = Body(name, radius, false, true, 2.5f, true);
+  GameObject* go = Body(name, radius, false, true, 1.5f, true);
   Bolt(go->GetTransform(), name, color, length, thickness);
   auto* shot = go->AddComponent<Straight>();
   shot->hit = WeaponEffects::Hit(color);
@@ -124,7 +125,7 @@ const std::map<std::string, std::function<GameObject*()>>& Builders() {
        }},
       {"PlayerBullet6", [] {
          const Color blue = Color::Rgb255(90, 160, 255);
-         GameObject* go = Body("PlayerBullet6", 0.4f, false, true, 2.5f, true);
+         GameObject* go = Body("PlayerBullet6", 0.4f, false, true, 3.0f, true);
          Orb(go->GetTransform(), "PlayerBullet6", blue, 0.55f);
          auto* shot = go->AddComponent<game::PlayerBullet6>();
          shot->BombRange = 3.5f;
@@ -133,10 +134,11 @@ const std::map<std::string, std::function<GameObject*()>>& Builders() {
          return go;
        }},
       {"PlayerBullet7", [] {
-         // The strike stands at the muzzle; what the player sees is the ring under the
-         // target, flaring at each blast.
+         // The strike stands at the muzzle, where its bomb goes off too, with a radius that
+         // reaches nothing; what the player sees is the ring under the target, flaring at
+         // each blast.
          const Color red = Color::Rgb255(255, 90, 40);
-         GameObject* go = Body("PlayerBullet7", 0.2f, true, true);
+         GameObject* go = Body("PlayerBullet7", 0.2f, true, true, 0.3f);
          auto* shot = go->AddComponent<game::PlayerBullet7>();
          shot->BombRange = 3.0f;
          shot->hit = WeaponEffects::GroundMark(red, shot->BombRange);
@@ -144,14 +146,14 @@ const std::map<std::string, std::function<GameObject*()>>& Builders() {
          return go;
        }},
       {"PlayerBullet8", [] {
-         GameObject* go = Body("PlayerBullet8", 0.2f, true, true);
+         GameObject* go = Body("PlayerBullet8", 0.2f, true, true, 0.3f);
          Shell(go->GetTransform(), "PlayerBullet8", Color::Rgb255(200, 200, 200), 0.3f);
          go->AddComponent<game::PlayerBullet8>();
          return go;
        }},
       {"PlayerBullet9", [] {
          const Color orange = Color::Rgb255(255, 140, 30);
-         GameObject* go = Body("PlayerBullet9", 0.3f, true, true);
+         GameObject* go = Body("PlayerBullet9", 0.3f, true, true, 2.0f);
          Shell(go->GetTransform(), "PlayerBullet9", orange, 0.4f);
          auto* shot = go->AddComponent<game::PlayerBullet9>();
          shot->BombRange = 3.0f;
@@ -161,7 +163,7 @@ const std::map<std::string, std::function<GameObject*()>>& Builders() {
        }},
       {"PlayerBullet10", [] {
          const Color pink = Color::Rgb255(255, 80, 160);
-         GameObject* go = Body("PlayerBullet10", 0.3f, true, true);
+         GameObject* go = Body("PlayerBullet10", 0.3f, true, true, 3.0f);
          Shell(go->GetTransform(), "PlayerBullet10", pink, 0.35f);
          auto* shot = go->AddComponent<game::PlayerBullet10>();
          shot->BombRange = 4.0f;

@@ -108,6 +108,24 @@ std::shared_ptr<Template> WeaponEffects::Blast(Color color, float radius) {
   }}); });
 }
 
+std::shared_ptr<Template> WeaponEffects::CannonBlast(Color color, float reach) {
+  return Cached(Key("Effect/CannonBlast", color, reach), [&] {
+    return std::make_shared<Template>(Template{"Effect/CannonBlast", [color, reach] {
+      // Fire races out along the muzzle's forward and fans as it goes; smoke puffs at the
+      // barrel.
+      GameObject* root = BuildBurst({.Name = "CannonBlast", .Duration = 0.5f, .Count = 40, .Lifetime = {0.3f, 0.4f},
+                                     .Speed = {reach / 0.4f, reach / 0.3f}, .Size = {0.5f, 1.1f},
+                                     .Start = Brighter(color, 0.4f), .Shape = ParticleShape::Cone, .Radius = 0.15f,
+                                     .ConeAngle = 12, .Shrink = false});
+      GameObject* smoke = BuildBurst({.Name = "Smoke", .Duration = 0.5f, .Count = 8, .Lifetime = {0.4f, 0.5f},
+                                      .Speed = {0.5f, 1.5f}, .Size = {0.5f, 0.9f}, .Start = {0.35f, 0.33f, 0.3f, 0.7f},
+                                      .Radius = 0.2f, .Gravity = -0.1f, .Shrink = false});
+      smoke->GetTransform()->SetParent(root->GetTransform(), false);
+      return root;
+    }});
+  });
+}
+
 std::shared_ptr<Template> WeaponEffects::Burn() {
   return Make("Effect/Burn", {.Name = "Burn", .Duration = 0.6f, .Count = 10, .Lifetime = {0.3f, 0.6f},
                               .Speed = {1, 3}, .Size = {0.5f, 0.9f}, .Start = Color::Rgb255(255, 120, 30),
@@ -138,8 +156,8 @@ std::shared_ptr<Template> WeaponEffects::Pulse() {
     // The ring runs flat over the ground: the cone faces up and throws its particles out
     // along its rim.
     GameObject* root = GameObject::Create("Pulse");
-    GameObject* ring = BuildBurst({.Name = "Ring", .Duration = 0.5f, .Count = 64, .Lifetime = {0.4f, 0.45f},
-                                   .Speed = {15, 16}, .Size = {0.4f, 0.55f}, .Start = Color::Rgb255(120, 200, 255),
+    GameObject* ring = BuildBurst({.Name = "Ring", .Duration = 0.5f, .Count = 96, .Lifetime = {0.45f, 0.5f},
+                                   .Speed = {15, 16}, .Size = {0.7f, 0.9f}, .Start = Color::Rgb255(150, 220, 255),
                                    .Shape = ParticleShape::Cone, .Radius = 0.5f, .ConeAngle = 90, .Shrink = false});
     ring->GetTransform()->SetParent(root->GetTransform(), false);
     ring->GetTransform()->SetLocalEulerAngles({-90, 0, 0});

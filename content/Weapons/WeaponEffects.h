@@ -20,6 +20,8 @@ class WeaponEffects {
   static std::shared_ptr<engine::Template> Burn();
   // A scorch ring on the ground that marks where a strike will fall.
   static std::shared_ptr<engine::Template> GroundMark(engine::Color color, float radius);
+  // A cannon's blast: a cone of fire thrown from the muzzle out to `reach`.
+  static std::shared_ptr<engine::Template> CannonBlast(engine::Color color, float reach);
   // A ring of energy racing outward around the robot.
   static std::shared_ptr<engine::Template> Pulse();
   // Green motes rising around the robot.

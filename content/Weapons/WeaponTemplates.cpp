@@ -232,7 +232,7 @@ void AddRange(Transform* root, int art) {
 Bomb* AddBomb(Transform* root, float radius) {
   auto* bomb = ModelKit::Node("Bomb", root)->AddComponent<Bomb>();
   bomb->Radius = radius;
-  bomb->Force = 10;
+  bomb->Force = 2 * radius;
   return bomb;
 }
 
@@ -271,9 +271,9 @@ GameObject* BuildWeapon(int art) {
     case 3: Weapon<game::Weapon3>(root, Projectiles::PlayerBullet(3)); break;
     case 4: Weapon<game::Weapon4>(root, Projectiles::PlayerBullet(4)); break;
     case 5: {
-      auto* w = Weapon<game::Weapon5>(root, WeaponEffects::Blast(look.Accent, 2.5f));
+      auto* w = Weapon<game::Weapon5>(root, WeaponEffects::CannonBlast(look.Accent, WeaponTemplates::RangeOf(5)));
       w->AttackRange = 4;
-      w->BlastBomb = AddBomb(r, 4);
+      w->BlastBomb = AddBomb(r, 3);
       break;
     }
     case 6: Weapon<game::Weapon6>(root, Projectiles::PlayerBullet(6)); break;
@@ -281,7 +281,7 @@ GameObject* BuildWeapon(int art) {
     case 8: {
       auto* w = Weapon<game::Weapon8>(root, nullptr);
       w->Laser = AddLaser(r->Find("Model"), WeaponTemplates::RangeOf(8), look.Accent);
-      w->BlastBomb = AddBomb(r, 2);
+      w->BlastBomb = AddBomb(r, 1.5f);
       break;
     }
     case 9: Weapon<game::Weapon9>(root, Projectiles::PlayerBullet(9)); break;

@@ -150,7 +150,7 @@ TEST_F(SpecialWeaponTest, BlastCannonStrikesEveryMonsterColliderAroundItsTargetA
   EXPECT_EQ(Damage(outside), 0);
   EXPECT_EQ(w->BlastBomb->ExplosionCount(), bombs + 2);
   EXPECT_TRUE(w->BlastBomb->GetTransform()->Position() == at);
-  EXPECT_EQ(ChildrenNamed(Stage()->VFXList(), "Blast"), 1) << "the blast effect stays in the stage";
+  EXPECT_EQ(ChildrenNamed(Stage()->VFXList(), "CannonBlast"), 1) << "the blast effect stays in the stage";
 }
 
 TEST_F(SpecialWeaponTest, LaserShowsWhileMonstersAreListedAndStrikesHalfASecondAfterReady) {
