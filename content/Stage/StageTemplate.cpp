@@ -128,10 +128,16 @@ void BuildBuilding(Transform* parent, const BuildingDef& def) {
   build->Tag = "CanDestroyBuild";
   build->AddComponent<BoxCollider>();
   auto* breaks = build->AddComponent<Destructible>();
-  breaks->PiecesX = 3;
-  breaks->PiecesY = 3;
-  breaks->PiecesZ = 3;
+  breaks->PiecesX = 4;
+  breaks->PiecesY = 4;
+  breaks->PiecesZ = 4;
   breaks->DebrisLifetimeSeconds = 6;
+  // Broken walls are rubble in the building's colour: the facade's windows belong to the
+  // whole wall, not to every chunk of it.
+  auto rubble = ModelKit::Lit("BuildRubble", Color{def.Wall.r * 0.85f, def.Wall.g * 0.85f, def.Wall.b * 0.85f, 1});
+  breaks->OnPieceMade = [rubble](GameObject* piece) {
+    if (auto* r = piece->GetComponent<MeshRenderer>()) r->SetSharedMaterial(rubble);
+  };
   // The roof and its rim are in the building's own (scaled) space.
   const float slab = 0.35f / size.y;
   ModelKit::Part("Roof", build->GetTransform(),
