@@ -56,7 +56,7 @@ namespace {
 // Where the camera sits relative to the robot for a run: high above and behind it, looking
 // down at 60°, so that the robot stands a little below the middle of the screen and the
 // player sees more of the arena ahead than behind.
-constexpr Vector3 kCameraOffset{0, 23.5f, -9.8f};
+constexpr Vector3 kCameraOffset{0, 31, -13};
 constexpr float kCameraPitchDegrees = 60;
 // The stage's first start point, where the opening view is aimed.
 constexpr Vector3 kOpeningPoint{0, -12, 0};
