@@ -5,6 +5,7 @@
 #include "content/Art/ModelKit.h"
 #include "content/Projectiles/Projectiles.h"
 #include "content/Sounds/Synth.h"
+#include "content/Weapons/LaserBeam.h"
 #include "content/Weapons/WeaponEffects.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
@@ -236,15 +237,18 @@ Bomb* AddBomb(Transform* root, float radius) {
   return bomb;
 }
 
-// The laser beam: a thin glowing bar from the muzzle out to the edge of the range.
+// The laser beam: a thin glowing bar from the muzzle, reaching out to the range's edge until
+// it finds its target.
 GameObject* AddLaser(Transform* model, float length, Color color) {
   GameObject* laser = ModelKit::Node("Laser", model->Find("FirePoint"));
+  laser->GetTransform()->SetLocalScale({1, 1, length});
+  laser->AddComponent<LaserBeam>();
   auto core = ModelKit::Unlit("LaserCore", Color{1, 0.9f, 0.95f, 1});
   auto glow = ModelKit::Unlit("LaserGlow", Color{color.r, color.g, color.b, 0.55f});
   glow->Blend = BlendMode::Additive;
-  ModelKit::Part("Core", laser->GetTransform(), {.Position = {0, 0, length * 0.5f}, .Scale = {0.05f, 0.05f, length}}, core)
+  ModelKit::Part("Core", laser->GetTransform(), {.Position = {0, 0, 0.5f}, .Scale = {0.05f, 0.05f, 1}}, core)
       ->GetComponent<MeshRenderer>()->CastShadows = false;
-  ModelKit::Part("Glow", laser->GetTransform(), {.Position = {0, 0, length * 0.5f}, .Scale = {0.16f, 0.16f, length}}, glow)
+  ModelKit::Part("Glow", laser->GetTransform(), {.Position = {0, 0, 0.5f}, .Scale = {0.16f, 0.16f, 1}}, glow)
       ->GetComponent<MeshRenderer>()->CastShadows = false;
   laser->SetActive(false);
   return laser;

@@ -169,6 +169,9 @@ TEST_F(SpecialWeaponTest, LaserShowsWhileMonstersAreListedAndStrikesHalfASecondA
   }
   EXPECT_NEAR(struck, (2.0f + 0.5f) / kStep + 1, 2);
   EXPECT_EQ(Damage(m), item->config->Hurt);
+  Vector3 reach = m->GetTransform()->Position() - w->Laser->GetTransform()->Position();
+  reach.y = 0;
+  EXPECT_NEAR(w->Laser->GetTransform()->LocalScale().z, reach.Magnitude(), 0.05f) << "the beam ends on its target";
 
   // The list empties during the wait: no strike, and the beam goes out.
   KillRobot();
