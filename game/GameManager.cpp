@@ -333,7 +333,8 @@ void GameManager::SaveGame() {
 
 void GameManager::EnsureDirectoryExists(const std::string& path) {
   std::string folder = FileAccess::DirectoryOf(path);
-  if (!folder.empty()) FileAccess::CreateDirectories(folder);
+  if (!folder.empty() && !FileAccess::CreateDirectories(folder))
+    Log::Error("Save folder " + folder + " could not be created");
 }
 
 BagItem* GameManager::GetBagItem(int holeID) {

@@ -21,27 +21,27 @@ class Physics {
   static Vector3 Gravity();
   static void SetGravity(Vector3 g);
   // Whether queries hit triggers when they say UseGlobal (default true).
-  static bool QueriesHitTriggers();
+  [[nodiscard]] static bool QueriesHitTriggers();
   static void SetQueriesHitTriggers(bool hit);
 
   // Layers a and b stop (or start again) colliding and reporting contacts with each other.
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
-  static bool GetIgnoreLayerCollision(int a, int b);
+  [[nodiscard]] static bool GetIgnoreLayerCollision(int a, int b);
 
   // Closest hit along the ray within maxDistance; dir need not be unit length.
-  static bool Raycast(Vector3 origin, Vector3 dir, RaycastHit& hit, float maxDistance = 1e30f,
+  [[nodiscard]] static bool Raycast(Vector3 origin, Vector3 dir, RaycastHit& hit, float maxDistance = 1e30f,
                       uint32_t layerMask = kAllLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static bool Raycast(Vector3 origin, Vector3 dir, float maxDistance = 1e30f, uint32_t layerMask = kAllLayers,
+  [[nodiscard]] static bool Raycast(Vector3 origin, Vector3 dir, float maxDistance = 1e30f, uint32_t layerMask = kAllLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // First collider a sphere of this radius meets while swept along dir; colliders it
   // already overlaps at the origin are not reported.
-  static bool SphereCast(Vector3 origin, float radius, Vector3 dir, RaycastHit& hit, float maxDistance = 1e30f,
+  [[nodiscard]] static bool SphereCast(Vector3 origin, float radius, Vector3 dir, RaycastHit& hit, float maxDistance = 1e30f,
                          uint32_t layerMask = kAllLayers,
                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Every collider overlapping the sphere, one entry per collider (an object with two
   // colliders inside appears twice).
-  static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = kAllLayers,
+  [[nodiscard]] static std::vector<Collider*> OverlapSphere(Vector3 center, float radius, uint32_t layerMask = kAllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
   // Pushes transforms moved by game code into the simulation now.

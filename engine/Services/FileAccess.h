@@ -11,30 +11,30 @@ class FileAccess {
   enum class Kind { Missing, Regular, Special };
 
   // True for a regular file (also through a link).
-  static bool Exists(const std::string& path);
-  static Kind KindOf(const std::string& path);
+  [[nodiscard]] static bool Exists(const std::string& path);
+  [[nodiscard]] static Kind KindOf(const std::string& path);
   // A short word for what stands at a path that is not a plain file ("a FIFO", "a folder",
   // "a link that leads nowhere", ...).
-  static std::string DescribeSpecial(const std::string& path);
+  [[nodiscard]] static std::string DescribeSpecial(const std::string& path);
   // False when the file cannot be opened or read; `text` is then left empty.
-  static bool ReadAllText(const std::string& path, std::string& text);
+  [[nodiscard]] static bool ReadAllText(const std::string& path, std::string& text);
   // Writes `text` to a temporary file beside `path`, flushes it and renames it over `path`,
   // so a reader never sees a half-written file. The temporary file gets a fresh name in the
   // same folder and is created exclusively, never through a link, so nothing planted there
   // is written to. On failure the old file is untouched, the temporary file is removed and
   // `error` says what went wrong.
-  static bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::string& error);
+  [[nodiscard]] static bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::string& error);
   // Creates a new file holding `text`; fails when anything, a link included, is already at
   // `path`.
-  static bool WriteNewFile(const std::string& path, std::string_view text, std::string& error);
+  [[nodiscard]] static bool WriteNewFile(const std::string& path, std::string_view text, std::string& error);
   // Renames `from` to `to`, replacing `to`.
-  static bool Move(const std::string& from, const std::string& to, std::string& error);
+  [[nodiscard]] static bool Move(const std::string& from, const std::string& to, std::string& error);
   // Creates the folder and any missing parents; true when it exists afterwards.
-  static bool CreateDirectories(const std::string& folder);
+  [[nodiscard]] static bool CreateDirectories(const std::string& folder);
   // Joins a folder and a file name with one separator.
-  static std::string Combine(std::string_view folder, std::string_view name);
+  [[nodiscard]] static std::string Combine(std::string_view folder, std::string_view name);
   // The folder part of a path ("" when it has none).
-  static std::string DirectoryOf(const std::string& path);
+  [[nodiscard]] static std::string DirectoryOf(const std::string& path);
 };
 
 }  // namespace engine

@@ -39,7 +39,7 @@ class GameTest : public ::testing::Test {
   std::string SavePath() const { return DataPath("VRAK_1002_Save0.8.json"); }
   std::string ReadFile(const std::string& path) const {
     std::string text;
-    engine::FileAccess::ReadAllText(path, text);
+    if (!engine::FileAccess::ReadAllText(path, text)) return {};  // a missing file reads as empty
     return text;
   }
   void WriteFile(const std::string& path, const std::string& text) const {

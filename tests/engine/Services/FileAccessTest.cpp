@@ -27,7 +27,7 @@ class FileAccessTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return FileAccess::Combine(Dir, name); }
   std::string Read(const std::string& name) const {
     std::string text;
-    FileAccess::ReadAllText(Path(name), text);
+    if (!FileAccess::ReadAllText(Path(name), text)) return "(missing)";
     return text;
   }
   // Names in the folder.
