@@ -80,21 +80,22 @@ void BuildCrawler(Transform* t, Color c) {
   Eyes(t, 0.48f, 0.78f, 0.16f, 0.12f, eye);
 }
 
-// 2: a lean runner leaning forward on two long legs, with a tail.
+// 2: a lean runner on two long legs, leaning into its run, with a tail.
 void BuildRunner(Transform* t, Color c) {
   auto body = Skin("RunnerHide", c), dark = Shade("RunnerLegs", c, 0.45f), belly = Shade("RunnerBelly", c, 1.25f);
   auto eye = Glow("RunnerEye", Color::Rgb255(255, 140, 30));
-  P("Body", t, kPill, {0, 1.0f, 0}, {0.55f, 0.5f, 0.55f}, body, {70, 0, 0});
-  P("Belly", t, kPill, {0, 0.92f, 0.05f}, {0.45f, 0.42f, 0.45f}, belly, {70, 0, 0});
-  P("Head", t, kCube, {0, 1.3f, 0.55f}, {0.42f, 0.34f, 0.6f}, body);
-  P("Jaw", t, kCube, {0, 1.16f, 0.62f}, {0.36f, 0.08f, 0.5f}, dark);
-  P("Tail", t, kCube, {0, 1.05f, -0.75f}, {0.16f, 0.16f, 0.8f}, body, {-15, 0, 0});
+  P("Body", t, kPill, {0, 1.05f, 0}, {0.55f, 0.45f, 0.55f}, body, {35, 0, 0});
+  P("Belly", t, kPill, {0, 1.0f, 0.08f}, {0.45f, 0.38f, 0.45f}, belly, {35, 0, 0});
+  P("Head", t, kCube, {0, 1.45f, 0.42f}, {0.42f, 0.34f, 0.55f}, body);
+  P("Jaw", t, kCube, {0, 1.31f, 0.5f}, {0.36f, 0.08f, 0.45f}, dark);
+  P("Tail", t, kCube, {0, 0.85f, -0.6f}, {0.16f, 0.16f, 0.7f}, body, {25, 0, 0});
   for (float s : {-1.0f, 1.0f}) {
-    P("Thigh", t, kCube, {s * 0.22f, 0.7f, -0.05f}, {0.14f, 0.6f, 0.18f}, dark, {-20, 0, 0});
-    P("Shin", t, kCube, {s * 0.22f, 0.25f, 0.05f}, {0.1f, 0.5f, 0.12f}, dark, {15, 0, 0});
+    P("Thigh", t, kCube, {s * 0.22f, 0.7f, -0.05f}, {0.14f, 0.55f, 0.18f}, dark, {-20, 0, 0});
+    P("Shin", t, kCube, {s * 0.22f, 0.27f, 0.05f}, {0.1f, 0.5f, 0.12f}, dark, {15, 0, 0});
     P("Foot", t, kCube, {s * 0.22f, 0.04f, 0.15f}, {0.18f, 0.08f, 0.35f}, dark);
+    P("Arm", t, kCube, {s * 0.24f, 1.05f, 0.35f}, {0.08f, 0.35f, 0.08f}, dark, {-40, 0, 0});
   }
-  Eyes(t, 1.4f, 0.8f, 0.14f, 0.1f, eye);
+  Eyes(t, 1.55f, 0.7f, 0.14f, 0.1f, eye);
 }
 
 // 3: a squat purple blob with a spitting snout and eyes on stalks.
@@ -284,9 +285,12 @@ GameObject* BuildMonster(const Kind& k) {
   GameObject* root = GameObject::Create(k.Name);
   root->Tag = "Monster";
   Transform* r = root->GetTransform();
-  // Kinematic behind the agent; the monster component hands it to physics for a knock-back.
+  // Kinematic behind the agent; the monster component hands it to physics for a knock-back,
+  // which pushes it along the ground whatever the slant of the shot.
   root->AddComponent<Rigidbody>(RigidbodyDef{
-      .UseGravity = false, .IsKinematic = true, .Constraints = RigidbodyConstraints::FreezeRotation});
+      .UseGravity = false,
+      .IsKinematic = true,
+      .Constraints = RigidbodyConstraints::FreezeRotation | RigidbodyConstraints::FreezePositionY});
   root->AddComponent<CapsuleCollider>(k.Radius, std::max(k.Height, 2 * k.Radius), 1, Vector3{0, k.Height / 2, 0});
   auto* agent = root->AddComponent<NavMeshAgent>();
   agent->SetRadius(k.Radius);
