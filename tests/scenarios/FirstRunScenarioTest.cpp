@@ -20,8 +20,10 @@ class FirstRunScenario : public scenario::ScriptScenario {
 };
 
 TEST_F(FirstRunScenario, MonstersWearTheRobotDownAndTheResultScreenFollowsItsDeath) {
-  // The shipped ad configuration switches analytics on.
-  const ScriptRun run = Play(ReadFile(std::string(RA_SOURCE_DIR) + "/tests/scenarios/scripts/first-run-death.script"));
+  // The shipped ad configuration switches analytics on. The gift weapons hold the monsters
+  // off for most of a minute: frames of 1/30 s play it in half the frames.
+  const ScriptRun run =
+      Play(ReadFile(std::string(RA_SOURCE_DIR) + "/tests/scenarios/scripts/first-run-death.script"), 7, 1.0f / 30);
   ASSERT_EQ(run.ExitCode, 0) << run.Error;
   const auto& start = run.State("start.json");
   const auto& chase = run.State("chase.json");
