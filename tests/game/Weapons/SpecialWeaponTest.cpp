@@ -49,18 +49,21 @@ class SpecialWeaponTest : public BattleTest {
 };
 
 TEST_F(SpecialWeaponTest, TwinBurstFiresItsWholeVolleyAlongTheDirectionItBeganWith) {
+  // A volley under way fires to its end whatever befalls the robot or the run.
+  enum class After { Nothing, RobotDies, PlayEnds };
   struct Row {
     int Shots;
-    bool RobotDiesAfterFirstShot;
+    After FirstShot;
   };
-  for (const Row& r : {Row{3, false}, Row{3, true}, Row{5, false}}) {
+  for (const Row& r : {Row{3, After::Nothing}, Row{3, After::RobotDies}, Row{3, After::PlayEnds}, Row{5, After::Nothing}}) {
     GameObject* m = AddMonster(AroundRobot(8, 60));
     auto* w = Wear<game::Weapon2>(2, Item(1102, r.Shots));
     // The target slides sideways once the volley has begun, so the barrel turns under it.
     const std::vector<int> frames = ShotFrames(w, r.Shots, 300, [&](int) {
       if (Sounds(w) == 1) {
         m->GetTransform()->SetPosition(AroundRobot(8, 150));
-        if (r.RobotDiesAfterFirstShot) KillRobot();
+        if (r.FirstShot == After::RobotDies) KillRobot();
+        if (r.FirstShot == After::PlayEnds) Model->GameStage = game::GameModel::GameStageType::GameOver;
       }
     });
     ASSERT_EQ(static_cast<int>(frames.size()), r.Shots);
@@ -71,6 +74,7 @@ TEST_F(SpecialWeaponTest, TwinBurstFiresItsWholeVolleyAlongTheDirectionItBeganWi
     Host.Run(10);
     EXPECT_EQ(Sounds(w), r.Shots) << "and no shot beyond the volley";
     ReviveRobot();
+    Model->GameStage = game::GameModel::GameStageType::GamePlaying;
     Destroy(w->GetGameObject());
     Destroy(m);
     Host.Run(60);
