@@ -1,6 +1,12 @@
 #include "content/Popups/Popups.h"
 
 #include "content/Art/UiKit.h"
+#include "content/Popups/AddTimePopup.h"
+#include "content/Popups/ClockInPopup.h"
+#include "content/Popups/DrawPopup.h"
+#include "content/Popups/FusionRewardPopup.h"
+#include "content/Popups/GoldBoxPopup.h"
+#include "content/Popups/UnLockHolePopup.h"
 #include "content/Popups/LabelFade.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Template.h"
@@ -29,19 +35,6 @@ namespace {
 // Where system tips start: a little below the middle of the screen, so that rising to the
 // height of 20 carries them about 200 units up, over the bag's holes.
 constexpr Vector2 kSystemTipOrigin{0, -180};
-
-// A pop-up is a card in the middle of the screen: a light rim around a deep blue face,
-// which the pop-up's own layout fills.
-template <class TTip>
-TTip* PopUp(const char* name, Transform* tips) {
-  GameObject* go = UiKit::Element(name, tips, {.SizeDelta = {940, 1240}});
-  Image* rim = UiKit::Panel("Frame", go->GetTransform(), UiKit::kStretch, Color::Rgb255(120, 170, 255), 56);
-  UiKit::Panel("Face", rim->GetTransform(), {.AnchorMin = {0, 0}, .AnchorMax = {1, 1}, .SizeDelta = {-20, -20}},
-               Color::Rgb255(34, 44, 76), 48);
-  auto* tip = go->AddComponent<TTip>();
-  go->SetActive(false);
-  return tip;
-}
 
 // One message picture of the system tip: a dark rounded strip with its words.
 Image* Message(const char* name, Transform* tip, const char* words) {
@@ -102,12 +95,12 @@ game::TipManager* BuildPopups(Transform* canvas) {
   background->GetGameObject()->SetActive(false);
   manager->BackBGTip = background;
 
-  manager->FusionRewardTip = PopUp<game::FusionRewardTip>("FusionRewardTip", t);
-  manager->GoldBoxTip = PopUp<game::GoldBoxTip>("GoldBoxTip", t);
-  manager->UnLockHoleTip = PopUp<game::UnLockHoleTip>("UnLockHoleTip", t);
-  manager->AddTimeTip = PopUp<game::AddTimeTip>("AddTimeTip", t);
-  manager->ClockInTip = PopUp<game::ClockInTip>("ClockInTip", t);
-  manager->DrawTip = PopUp<game::DrawTip>("DrawTip", t);
+  manager->FusionRewardTip = BuildFusionRewardTip(t);
+  manager->GoldBoxTip = BuildGoldBoxTip(t);
+  manager->UnLockHoleTip = BuildUnLockHoleTip(t);
+  manager->AddTimeTip = BuildAddTimeTip(t);
+  manager->ClockInTip = BuildClockInTip(t);
+  manager->DrawTip = BuildDrawTip(t);
 
   GameObject* list = UiKit::Element("SystemTipList", t, {.AnchoredPosition = kSystemTipOrigin, .SizeDelta = {0, 0}});
   manager->SystemTipList = RectTransform::Of(list);

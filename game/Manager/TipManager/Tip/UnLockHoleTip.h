@@ -1,18 +1,36 @@
 #pragma once
 #include "engine/Core/Component.h"
+#include "engine/Core/Object.h"
+
+namespace engine {
+class Button;
+}
 
 namespace game {
 
 class BagItem;
 
-// The unlock-hole offer: a locked storage hole opened for watching a rewarded ad.
+// The unlock-hole offer: the locked storage hole that opened it is unlocked for watching a
+// rewarded ad.
 class UnLockHoleTip : public engine::Component {
  public:
-  void OpenTip(BagItem* itme);
+  engine::Ref<engine::Button> ReturnBtn;
+  engine::Ref<engine::Button> RewardADBtn;
+
+  void Awake() override;
+  void Update() override;
+
+  void OpenTip(BagItem* Item);
   void CloseTip();
+  void RewardADBtnDown();
+  void ReturnBtnDown();
+
+  bool IsOpenNow() const { return IsOpen; }
 
  private:
   bool IsOpen = false;
+  // Kept from one opening to the next.
+  engine::Ref<BagItem> UnLockBagItem;
 };
 
 }  // namespace game
