@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 kCardSize{1000, 1280};
+constexpr Vector2 kCardSize{1000, 1180};
 constexpr Vector2 kCellSize{124, 196};
 constexpr float kCellStep = 134;
 
@@ -53,7 +53,7 @@ game::ClockInRewardItem* DayCell(Transform* row, int day, float y, bool adTrack)
 
   Image* lock = UiKit::Panel("Lock", f, {.SizeDelta = kCellSize}, Color{0.05f, 0.06f, 0.1f, 0.6f}, 26);
   lock->RaycastTarget = false;
-  UiKit::Picture("Padlock", lock->GetTransform(), {.AnchoredPosition = {38, 64}, .SizeDelta = {40, 40}},
+  UiKit::Picture("Padlock", lock->GetTransform(), {.AnchoredPosition = {34, -18}, .SizeDelta = {46, 46}},
                  Color::Rgb255(200, 200, 210), SpriteArt::Padlock())
       ->RaycastTarget = false;
   cell->Lock = lock->GetGameObject();
@@ -108,8 +108,8 @@ game::ClockInTip* BuildClockInTip(Transform* tips) {
   Button* cross = PopupKit::CloseCross("CloseBtn", card, kCardSize);
   cross->OnClick.AddListener([tip] { tip->BGBtnDown(); });
 
-  tip->GetBtn = Track(tip, card, 460, false);
-  tip->AdBtn = Track(tip, card, -40, true);
+  tip->GetBtn = Track(tip, card, 420, false);
+  tip->AdBtn = Track(tip, card, -70, true);
   PopupKit::Hide(tip);
   return tip;
 }

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/Popups/EquipIcon.h"
+#include "engine/Core/Random.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Manager/TipManager/Tip/DrawTip.h"
+#include "game/Manager/TipManager/Tip/WheelPrize.h"
+#include "tests/game/Popups/PopupFixture.h"
+
+namespace gametest {
+
+using namespace engine;
+
+namespace {
+
+class DrawTipTest : public PopupTest {
+ protected:
+  game::DrawTip& Tip() const { return *Tips->DrawTip; }
+  void Open() {
+    Tips->OpenDrawTip();
+    RunSeconds(0.5);
+  }
+  float PointerAngle() const { return Tip().Pointer->GetTransform()->LocalEulerAngles().z; }
+  void SetPointer(float degrees) { Tip().Pointer->GetTransform()->SetLocalEulerAngles({0, 0, degrees}); }
+  // Runs frames until the spin under way has stopped; the seconds it took.
+  double FinishSpin() {
+    int frames = 0;
+    while (Tip().IsRotating() && frames < 200) {
+      Host.Step();
+      ++frames;
+    }
+    EXPECT_FALSE(Tip().IsRotating());
+    return frames * 0.05;
+  }
+  bool SpinShown() const { return Tip().SpinBtn->GetGameObject()->ActiveSelf(); }
+  bool AdSpinShown() const { return Tip().AdSpinBtn->GetGameObject()->ActiveSelf(); }
+};
+
+TEST_F(DrawTipTest, AFreeSpinStartsFastSlowsAtAFixedRateAndPaysWhereItStops) {
+  Start(Utc(2027, 1, 3, 9));
+  Open();
+  EXPECT_TRUE(Tip().RedPoint());
+  EXPECT_TRUE(SpinShown());
+  EXPECT_FALSE(AdSpinShown());
+  SetPointer(100);
+  Tip().SpinBtn->Press();
+  EXPECT_EQ(Model->CommonDrawTime, Utc(2027, 1, 3, 9));
+  EXPECT_FALSE(Tip().SpinBtn->Interactable);
+  const float speed = Tip().RotateSpeed();
+  EXPECT_GE(speed, 800.0f);
+  EXPECT_LE(speed, 1199.0f);
+  EXPECT_EQ(speed, std::floor(speed)) << "a whole number of degrees a second";
+
+  Host.Step();
+  EXPECT_NEAR(Tip().RotateSpeed(), speed - 500 * 0.05f, 1e-3f);
+  // Each frame turns the pointer by the speed after that frame's slowing.
+  EXPECT_NEAR(PointerAngle(), std::fmod(100 + (speed - 25) * 0.05f, 360.0f), 0.05f);
+  // Quitting in mid-spin leaves no record of it: nothing is saved before the spin ends.
+  EXPECT_EQ(Save()["CommonDrawTime"], 0);
+
+  const int money = Model->Money;
+  const double seconds = FinishSpin() + 0.05;
+  EXPECT_NEAR(seconds, speed / 500.0, 0.051);
+  EXPECT_EQ(Tip().RotateSpeed(), 0.0f);
+  EXPECT_EQ(Model->DrawCount, 1);
+  const game::WheelPrize prize = game::WheelPrize::At(game::WheelPrize::WholeDegrees(PointerAngle()));
+  if (prize.IsGold()) {
+    EXPECT_EQ(Model->Money, money + 1000);
+  } else {
+    EXPECT_EQ(ItemIn(1), prize.EquipID);
+    EXPECT_EQ(Model->Money, money);
+  }
+  EXPECT_EQ(Save()["Money"], Model->Money);
+  EXPECT_EQ(Save()["DrawCount"], 1);
+  EXPECT_EQ(Save()["CommonDrawTime"], Utc(2027, 1, 3, 9));
+  // The free spin is spent: the ad spin takes its place.
+  Host.Step();
+  EXPECT_FALSE(SpinShown());
+  EXPECT_TRUE(AdSpinShown());
+  EXPECT_TRUE(Tip().RedPoint());
+}
+
+// The prize where the pointer comes to rest, granted into the bag or the banked gold:
+// each spin is started so that it ends on a chosen angle.
+TEST_F(DrawTipTest, ThePrizeIsTheSectorUnderTheStoppedPointer) {
+  Start(Utc(2027, 1, 3, 9));
+  Open();
+  struct Row {
+    float Stop;
+    int EquipID;
+  };
+  const Row rows[] = {{22.5f, 0}, {23.5f, 1104}, {134, 1105}, {225, 1106}, {337.5f, 1107}, {338.5f, 0}, {359.5f, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Stop);
+    // A first spin from 0 shows how far this speed turns; the next starts that far before
+    // the chosen stop. The same seed gives the same speed both times.
+    Random::InitState(99);
+    SetPointer(0);
+    Tip().StartRotation();
+    FinishSpin();
+    const float travel = PointerAngle();
+    Model->DrawCount = 0;
+    Model->Money = 0;
+    const game::EquipList owned = Model->EquipDataList;
+    for (const auto& e : owned)
+      if (e->HoleID <= 10) Manager->SubEquip(Manager->GetBagItem(e->HoleID), e);
+    Random::InitState(99);
+    SetPointer(r.Stop - travel);
+    Tip().StartRotation();
+    FinishSpin();
+    ASSERT_NEAR(PointerAngle(), r.Stop, 0.01f);
+    EXPECT_EQ(ItemIn(1), r.EquipID);
+    EXPECT_EQ(Model->Money, r.EquipID == 0 ? 1000 : 0);
+  }
+}
+
+TEST_F(DrawTipTest, OneFreeSpinPerUtcDateInAnyZone) {
+  struct Row {
+    const char* Name;
+    int64_t Offset;
+  };
+  for (const Row& r : {Row{"UTC+8", 8 * kHour}, Row{"UTC-5", -5 * kHour}}) {
+    SCOPED_TRACE(r.Name);
+    TearDown();
+    SetUp();
+    // 23:30 UTC: the next spin opens half an hour later, whatever the local date says.
+    Start(Utc(2027, 7, 1, 23, 30), r.Offset);
+    Open();
+    Tip().SpinBtn->Press();
+    FinishSpin();
+    Tip().ReturnBtn->Press();
+    RunSeconds(0.5);
+    SetClock(Utc(2027, 7, 1, 23, 59, 59), r.Offset);
+    EXPECT_EQ(Tip().RedPoint(), true) << "the ad spin is still to be had";
+    Open();
+    EXPECT_FALSE(Tip().SpinBtn->Interactable);
+    const int64_t spun = Model->CommonDrawTime;
+    Tip().SpinBtn->Press();
+    EXPECT_FALSE(Tip().IsRotating());
+    EXPECT_EQ(Model->CommonDrawTime, spun);
+    Tip().ReturnBtn->Press();
+    RunSeconds(0.5);
+    SetClock(Utc(2027, 7, 2, 0), r.Offset);
+    Open();
+    EXPECT_TRUE(Tip().SpinBtn->Interactable);
+    Host.Step();
+    EXPECT_TRUE(SpinShown());
+  }
+}
+
+TEST_F(DrawTipTest, RedPointFollowsBothSpinsOfTheDay) {
+  Start(Utc(2027, 8, 8, 12));
+  const int64_t today = Utc(2027, 8, 8, 1), yesterday = Utc(2027, 8, 7, 23), ahead = Utc(2027, 8, 9, 3);
+  struct Row {
+    int64_t Free, Ad;
+    bool Dot;
+  };
+  for (Row r : {Row{0, 0, true}, Row{today, 0, true}, Row{0, today, true}, Row{today, today, false},
+                Row{yesterday, today, true}, Row{today, yesterday, true}, Row{ahead, today, false}}) {
+    Model->CommonDrawTime = r.Free;
+    Model->AdDrawTime = r.Ad;
+    EXPECT_EQ(Tip().RedPoint(), r.Dot) << r.Free << " " << r.Ad;
+  }
+}
+
+TEST_F(DrawTipTest, AFullBagRefusesTheSpinBeforeItStarts) {
+  Start(Utc(2027, 1, 3, 9));
+  FillStorage();
+  Open();
+  Tip().SpinBtn->Press();
+  EXPECT_EQ(SystemTips(1), 1);
+  EXPECT_FALSE(Tip().IsRotating());
+  EXPECT_TRUE(Tip().SpinBtn->Interactable);
+  EXPECT_EQ(Model->CommonDrawTime, 0);
+  Tip().AdSpinBtnDown();
+  EXPECT_EQ(SystemTips(1), 2);
+  EXPECT_EQ(Model->AdDrawTime, 0);
+}
+
+TEST_F(DrawTipTest, TwoSpinsFillTheBoxWhichPaysAndStartsAgain) {
+  Start(Utc(2027, 1, 3, 9));
+  Open();
+  Host.Step();
+  EXPECT_FALSE(Tip().BoxBtn->Interactable);
+  EXPECT_FLOAT_EQ(Tip().ProggressBar->FillAmount(), 0.0f);
+  Tip().StartRotation();
+  FinishSpin();
+  Host.Step();
+  EXPECT_FLOAT_EQ(Tip().ProggressBar->FillAmount(), 0.5f);
+  EXPECT_FALSE(Tip().BoxBtn->Interactable);
+  Tip().StartRotation();
+  FinishSpin();
+  Tip().StartRotation();
+  FinishSpin();
+  Host.Step();
+  EXPECT_EQ(Model->DrawCount, 3);
+  EXPECT_FLOAT_EQ(Tip().ProggressBar->FillAmount(), 1.0f);
+  EXPECT_TRUE(Tip().BoxBtn->Interactable);
+  const int money = Model->Money;
+  Tip().BoxBtn->Press();
+  EXPECT_EQ(Model->Money, money + 1000);
+  EXPECT_EQ(Model->DrawCount, 0) << "spins beyond the second are not carried over";
+  EXPECT_EQ(Save()["DrawCount"], 0);
+  EXPECT_EQ(Save()["Money"], money + 1000);
+  Host.Step();
+  EXPECT_FALSE(Tip().BoxBtn->Interactable);
+}
+
+TEST_F(DrawTipTest, ASpinStandsStillAtTimeScaleZeroAndHoldsTheReturnButton) {
+  Start(Utc(2027, 1, 3, 9));
+  Open();
+  Tip().SpinBtn->Press();
+  Host.Step();
+  const float angle = PointerAngle(), speed = Tip().RotateSpeed();
+  Time::SetTimeScale(0);
+  Host.Run(20);
+  EXPECT_EQ(PointerAngle(), angle);
+  EXPECT_EQ(Tip().RotateSpeed(), speed);
+  Tip().ReturnBtn->Press();
+  EXPECT_TRUE(Tip().IsOpenNow()) << "no closing in mid-spin";
+  Time::SetTimeScale(1);
+  FinishSpin();
+  Tip().ReturnBtn->Press();
+  EXPECT_FALSE(Tip().IsOpenNow());
+  EXPECT_EQ(CountEvents("drawtip_ad_giveup:giveup"), 1);
+  EXPECT_EQ(CountEvents("drawtip_show:drawtip"), 1);
+}
+
+// The wheel's art agrees with the prize table: turned to any sector's angle, the prize
+// picture standing under the pointer on top is that sector's prize.
+TEST_F(DrawTipTest, ThePrizeUnderThePointerMarkIsThePrizeOfTheAngle) {
+  Start(Utc(2027, 1, 3, 9));
+  Open();
+  Transform* wheel = Tip().Pointer->GetTransform();
+  for (int sector = 0; sector < game::WheelPrize::kSectors; ++sector) {
+    const float angle = 45.0f * static_cast<float>(sector);
+    SetPointer(angle);
+    Transform* top = nullptr;
+    for (int i = 0; i < wheel->ChildCount(); ++i) {
+      Transform* slot = wheel->GetChild(i);
+      if (!top || slot->Position().y > top->Position().y) top = slot;
+    }
+    ASSERT_NE(top, nullptr);
+    const game::WheelPrize prize = game::WheelPrize::At(static_cast<int>(angle));
+    EXPECT_NEAR(top->Position().x, wheel->Position().x, 1.0f) << "straight above the hub";
+    auto* icon = top->GetGameObject()->GetComponent<content::EquipIcon>();
+    EXPECT_EQ(icon ? icon->EquipID : 0, prize.EquipID) << angle;
+  }
+}
+
+}  // namespace
+}  // namespace gametest

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "engine/UI/Text.h"
+#include "game/Manager/TipManager/Tip/AddTimeTip.h"
+#include "game/Manager/TipManager/Tip/FusionRewardTip.h"
+#include "game/Manager/TipManager/Tip/GoldBoxTip.h"
+#include "game/Manager/TipManager/Tip/UnLockHoleTip.h"
+#include "tests/game/Popups/PopupFixture.h"
+
+namespace gametest {
+
+using namespace engine;
+
+namespace {
+
+class OfferTipsTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    PopupTest::SetUp();
+    Start(Utc(2027, 1, 3, 9));
+  }
+  void TearDown() override {
+    Time::SetTimeScale(1);
+    PopupTest::TearDown();
+  }
+  game::AddTimeTip& AddTime() const { return *Tips->AddTimeTip; }
+  std::string Countdown() const { return AddTime().TipTimeDownText->GetText(); }
+  Color CountdownColor() const { return AddTime().TipTimeDownText->Color; }
+};
+
+TEST_F(OfferTipsTest, AddTimeFreezesTheGameOnceOpenAndItsCountdownWaitsWithIt) {
+  Tips->OpenAddTimeTip();
+  RunSeconds(0.2);
+  EXPECT_EQ(Time::TimeScale(), 1.0f) << "the opening plays at full speed";
+  RunSeconds(0.2);
+  EXPECT_EQ(Time::TimeScale(), 0.0f);
+  Host.Run(400);
+  EXPECT_TRUE(AddTime().IsOpenNow());
+  EXPECT_EQ(Countdown(), "00:10");
+  EXPECT_EQ(AddTime().SecondsLeft(), 10.0f);
+
+  // Once something gives the game its time back, the countdown runs: red from 5 on, and
+  // the offer closes at 0.
+  Time::SetTimeScale(1);
+  RunSeconds(5.0);
+  EXPECT_EQ(AddTime().SecondsLeft(), 5.0f);
+  EXPECT_EQ(CountdownColor(), (Color{1, 0, 0, 1}));
+  RunSeconds(4.0);
+  EXPECT_TRUE(AddTime().IsOpenNow());
+  EXPECT_EQ(Countdown(), "00:01");
+  RunSeconds(1.1);
+  EXPECT_FALSE(AddTime().IsOpenNow());
+
+  // Opening again starts from 10 in white.
+  Tips->OpenAddTimeTip();
+  EXPECT_EQ(AddTime().SecondsLeft(), 10.0f);
+  EXPECT_EQ(CountdownColor(), (Color{1, 1, 1, 1}));
+}
+
+TEST_F(OfferTipsTest, AddTimeBackgroundGivesTheTimeBackAndCloses) {
+  Tips->OpenAddTimeTip();
+  RunSeconds(0.5);
+  ASSERT_EQ(Time::TimeScale(), 0.0f);
+  AddTime().BGBtn->Press();
+  EXPECT_EQ(Time::TimeScale(), 1.0f);
+  EXPECT_FALSE(AddTime().IsOpenNow());
+}
+
+TEST_F(OfferTipsTest, OfferAdButtonsFollowTheRewardedAdAlone) {
+  struct Row {
+    bool Rewarded, Interstitial, Enabled;
+  };
+  Tips->OpenFusionRewardTip(1104);
+  Tips->OpenUnLockHoleTip(Manager->GetBagItem(5));
+  Tips->OpenGoldBoxTip();
+  for (Row r : {Row{true, false, true}, Row{false, true, false}, Row{false, false, false}, Row{true, true, true}}) {
+    Model->RewardedADIsLoad = r.Rewarded;
+    Model->RewardedInterstitialADIsLoad = r.Interstitial;
+    Host.Step();
+    EXPECT_EQ(Tips->FusionRewardTip->RewardADBtn->Interactable, r.Enabled);
+    EXPECT_EQ(Tips->UnLockHoleTip->RewardADBtn->Interactable, r.Enabled);
+    EXPECT_EQ(Tips->GoldBoxTip->RewardADBtn->Interactable, r.Enabled);
+  }
+}
+
+TEST_F(OfferTipsTest, MergeRewardAsksForAFreeHoleBeforeTheAd) {
+  FillStorage();
+  Tips->OpenFusionRewardTip(1104);
+  RunSeconds(0.5);
+  Tips->FusionRewardTip->RewardADBtnDown();
+  EXPECT_EQ(SystemTips(1), 1);
+  EXPECT_EQ(CountEvents("fusiontip_ad_onclick:onclick"), 0) << "no ad is asked for";
+  EXPECT_TRUE(Tips->FusionRewardTip->IsOpenNow());
+  // With no ad of either kind loaded the ad's tip comes first.
+  Model->RewardedADIsLoad = false;
+  Model->RewardedInterstitialADIsLoad = false;
+  Tips->FusionRewardTip->RewardADBtnDown();
+  EXPECT_EQ(SystemTips(2), 1);
+  EXPECT_EQ(SystemTips(1), 1);
+}
+
+TEST_F(OfferTipsTest, DecliningAnOfferSendsItsGiveUpAndCloses) {
+  Tips->OpenFusionRewardTip(1104);
+  RunSeconds(0.5);
+  Tips->FusionRewardTip->ReturnBtn->Press();
+  EXPECT_FALSE(Tips->FusionRewardTip->IsOpenNow());
+  Tips->OpenUnLockHoleTip(Manager->GetBagItem(5));
+  RunSeconds(0.5);
+  Tips->UnLockHoleTip->ReturnBtn->Press();
+  EXPECT_FALSE(Tips->UnLockHoleTip->IsOpenNow());
+  Tips->OpenGoldBoxTip();
+  RunSeconds(0.5);
+  Tips->GoldBoxTip->BGBtn->Press();
+  EXPECT_FALSE(Tips->GoldBoxTip->IsOpenNow());
+  const std::vector<std::string> expected = {"fusiontip_show:fusiontip", "fusiontip_ad_giveup:giveup",
+                                             "unlocktip_show:unlocktip", "unlocktip_ad_giveup:giveup"};
+  EXPECT_EQ(Events(), expected) << "the gold box sends nothing";
+  EXPECT_EQ(Model->HoleDataDic.At(5), 2);
+}
+
+}  // namespace
+}  // namespace gametest
