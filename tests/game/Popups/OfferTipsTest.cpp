@@ -57,13 +57,26 @@ TEST_F(OfferTipsTest, AddTimeFreezesTheGameOnceOpenAndItsCountdownWaitsWithIt) {
   EXPECT_EQ(CountdownColor(), (Color{1, 1, 1, 1}));
 }
 
-TEST_F(OfferTipsTest, AddTimeBackgroundGivesTheTimeBackAndCloses) {
-  Tips->OpenAddTimeTip();
-  RunSeconds(0.5);
-  ASSERT_EQ(Time::TimeScale(), 0.0f);
-  AddTime().BGBtn->Press();
-  EXPECT_EQ(Time::TimeScale(), 1.0f);
-  EXPECT_FALSE(AddTime().IsOpenNow());
+// The background gives up the run: the robot dies once, and a robot that has died already
+// is not killed a second time.
+TEST_F(OfferTipsTest, AddTimeBackgroundEndsTheRunOnlyWhileTheRobotLives) {
+  for (bool deadAlready : {false, true}) {
+    SCOPED_TRACE(deadAlready ? "robot dead" : "robot alive");
+    if (deadAlready) Robot()->PlayerDie();
+    Tips->OpenAddTimeTip();
+    RunSeconds(0.5);
+    ASSERT_EQ(Time::TimeScale(), 0.0f);
+    AddTime().BGBtn->Press();
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(AddTime().IsOpenNow());
+    EXPECT_TRUE(Robot()->IsDie);
+    int completed = 0;
+    for (const auto& e : Events()) completed += e.rfind("match_completed:", 0) == 0;
+    EXPECT_EQ(completed, 1);
+    RunSeconds(0.5);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(OfferTipsTest, OfferAdButtonsFollowTheRewardedAdAlone) {

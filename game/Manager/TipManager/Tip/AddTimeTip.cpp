@@ -57,9 +57,7 @@ void AddTimeTip::BGBtnDown() {
   GameManager* gm = GameManager::Instance.Get();
   Player* robot = gm && gm->MainScenes ? gm->MainScenes->Player() : nullptr;
   // A robot already dead has ended its run once; ending it again would count a second death.
-  if (robot && !robot->IsDie) {
-    // TODO(popups): Player::PlayerDie once the robot has it.
-  }
+  if (robot && !robot->IsDie) robot->PlayerDie();
   S::Play(&AudioManager::BtnDownAudio);
   CloseTip();
 }
