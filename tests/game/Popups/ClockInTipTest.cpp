@@ -194,12 +194,13 @@ TEST_F(ClockInTipTest, AClockSetBackKeepsTheClaimMadeToday) {
 
 TEST_F(ClockInTipTest, AFullBagRefusesEquipmentButNotFreeGold) {
   Start(Utc(2027, 4, 1, 8));
+  WaitForAds();
   FillStorage();
-  Model->RewardedADIsLoad = true;
   Open();
   // The ad track needs a free hole before any ad, whatever its reward.
   Tip().AdBtn->Press();
   EXPECT_EQ(SystemTips(1), 1);
+  EXPECT_EQ(AdShows(), 0);
   EXPECT_EQ(Ad(1), 2);
   // The free track's day 1 is gold: no hole needed.
   Tip().GetBtn->Press();
@@ -221,6 +222,63 @@ TEST_F(ClockInTipTest, AFullBagRefusesEquipmentButNotFreeGold) {
   Model->RewardedInterstitialADIsLoad = false;
   Tip().AdBtn->Press();
   EXPECT_EQ(SystemTips(2), 1);
+}
+
+// The ad track's claim is made when the ad pays, whether or not the pop-up is still open:
+// what the ad paid for is never lost.
+TEST_F(ClockInTipTest, AWatchedAdClaimsTheAdTracksDayEvenAfterThePopUpClosed) {
+  struct Row {
+    const char* Name;
+    bool CloseFirst;
+  };
+  for (const Row& r : {Row{"open", false}, Row{"closed", true}}) {
+    SCOPED_TRACE(r.Name);
+    TearDown();
+    SetUp();
+    const int64_t now = Utc(2027, 1, 2, 23, 30);
+    Start(now, 8 * kHour);
+    WaitForAds();
+    Open();
+    Tip().AdBtn->Press();
+    ASSERT_EQ(AdShows(), 1);
+    if (r.CloseFirst) Tip().BGBtnDown();
+    WatchAd();
+    // Day 1 of the ad track is equipment 1101, into the first free storage hole.
+    EXPECT_EQ(ItemIn(1), 1101);
+    EXPECT_EQ(Ad(1), 3);
+    EXPECT_EQ(Model->AdClockInTime, now);
+    EXPECT_EQ(Save()["AdClockInDic"]["1"], 3);
+    EXPECT_EQ(Save()["AdClockInTime"], now);
+    EXPECT_EQ(CountEvents("clockintip_ad_onclick:1"), 1);
+    EXPECT_FALSE(Tip().AdBtn->Interactable);
+    if (!r.CloseFirst) {
+      EXPECT_EQ(Marks(Tip().AdRewardList), "ollllll");
+      EXPECT_EQ(Tip().AdBtnText->GetText(), "00:29:59");
+      EXPECT_FALSE(Shown(Tip().AdBtnVFX.Get()));
+    }
+  }
+}
+
+TEST_F(ClockInTipTest, AnAdThatDoesNotPayOrFindsTheBagFullClaimsNothing) {
+  Start(Utc(2027, 1, 5, 10));
+  WaitForAds();
+  Open();
+  Tip().AdBtn->Press();
+  CloseAd();
+  EXPECT_EQ(Ad(1), 2);
+  EXPECT_TRUE(Tip().AdBtn->Interactable);
+
+  WaitForAds();
+  Tip().AdBtn->Press();
+  // The bag fills up while the ad runs: the day stays claimable for another ad.
+  FillStorage();
+  const std::string saved = ReadFile(SavePath());
+  WatchAd();
+  EXPECT_EQ(Ad(1), 2);
+  EXPECT_EQ(Model->AdClockInTime, 0);
+  EXPECT_TRUE(Tip().AdBtn->Interactable);
+  EXPECT_EQ(ReadFile(SavePath()), saved);
+  EXPECT_EQ(CountEvents("clockintip_ad_onclick:1"), 0);
 }
 
 TEST_F(ClockInTipTest, ClaimingDaySevenHidesTheTrackButton) {

@@ -167,6 +167,7 @@ TEST_F(DrawTipTest, RedPointFollowsBothSpinsOfTheDay) {
 
 TEST_F(DrawTipTest, AFullBagRefusesTheSpinBeforeItStarts) {
   Start(Utc(2027, 1, 3, 9));
+  WaitForAds();
   FillStorage();
   Open();
   Tip().SpinBtn->Press();
@@ -176,6 +177,7 @@ TEST_F(DrawTipTest, AFullBagRefusesTheSpinBeforeItStarts) {
   EXPECT_EQ(Model->CommonDrawTime, 0);
   Tip().AdSpinBtnDown();
   EXPECT_EQ(SystemTips(1), 2);
+  EXPECT_EQ(AdShows(), 0);
   EXPECT_EQ(Model->AdDrawTime, 0);
 }
 
@@ -226,6 +228,56 @@ TEST_F(DrawTipTest, ASpinStandsStillAtTimeScaleZeroAndHoldsTheReturnButton) {
   EXPECT_FALSE(Tip().IsOpenNow());
   EXPECT_EQ(CountEvents("drawtip_ad_giveup:giveup"), 1);
   EXPECT_EQ(CountEvents("drawtip_show:drawtip"), 1);
+}
+
+// The ad spin is recorded and saved as soon as the ad pays, before the wheel turns: a
+// restart in mid-spin can neither offer the paid spin again nor replay it.
+TEST_F(DrawTipTest, AnAdSpinIsRecordedAndSavedWhenTheAdPays) {
+  const int64_t now = Utc(2027, 9, 9, 21);
+  Start(now, -5 * kHour);
+  WaitForAds();
+  Open();
+  Tip().SpinBtn->Press();
+  FinishSpin();
+  Host.Step();
+  ASSERT_TRUE(AdSpinShown());
+  Tip().AdSpinBtn->Press();
+  EXPECT_EQ(CountEvents("drawtip_ad_onclick:onclick"), 1);
+  ASSERT_EQ(AdShows(), 1);
+  EXPECT_FALSE(Tip().IsRotating()) << "no spin before the ad pays";
+  ASSERT_TRUE(Host.RunUntil([this] { return Tip().IsRotating(); }, 400));
+  EXPECT_EQ(CountEvents("drawtip_ad_succeed:succeed"), 1);
+  EXPECT_EQ(Model->AdDrawTime, now);
+  EXPECT_EQ(Save()["AdDrawTime"], now);
+  EXPECT_FALSE(Tip().AdSpinBtn->Interactable);
+  FinishSpin();
+  EXPECT_EQ(Model->DrawCount, 2);
+  EXPECT_EQ(Save()["DrawCount"], 2);
+  Host.Step();
+  EXPECT_FALSE(SpinShown());
+  EXPECT_FALSE(AdSpinShown());
+  EXPECT_FALSE(Tip().RedPoint());
+  Tip().ReturnBtn->Press();
+  RunSeconds(0.5);
+  // The same UTC day, reopened: both spins are spent.
+  Open();
+  EXPECT_FALSE(Tip().SpinBtn->Interactable);
+  EXPECT_FALSE(Tip().AdSpinBtn->Interactable);
+  Tip().AdSpinBtn->Press();
+  EXPECT_EQ(AdShows(), 1) << "no second ad spin today";
+}
+
+TEST_F(DrawTipTest, AnAdClosedEarlyGivesNoSpin) {
+  Start(Utc(2027, 9, 9, 9));
+  WaitForAds();
+  Open();
+  Tip().AdSpinBtnDown();
+  CloseAd();
+  Host.Run(5);
+  EXPECT_FALSE(Tip().IsRotating());
+  EXPECT_EQ(Model->AdDrawTime, 0);
+  EXPECT_TRUE(Tip().AdSpinBtn->Interactable);
+  EXPECT_EQ(CountEvents("drawtip_ad_succeed:succeed"), 0);
 }
 
 // The wheel's art agrees with the prize table: turned to any sector's angle, the prize

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/UI/Text.h"
 #include "game/Manager/TipManager/Tip/AddTimeTip.h"
 #include "game/Manager/TipManager/Tip/FusionRewardTip.h"
@@ -10,6 +12,7 @@
 namespace gametest {
 
 using namespace engine;
+using game::BagItem;
 
 namespace {
 
@@ -97,12 +100,14 @@ TEST_F(OfferTipsTest, OfferAdButtonsFollowTheRewardedAdAlone) {
 }
 
 TEST_F(OfferTipsTest, MergeRewardAsksForAFreeHoleBeforeTheAd) {
+  WaitForAds();
   FillStorage();
   Tips->OpenFusionRewardTip(1104);
   RunSeconds(0.5);
   Tips->FusionRewardTip->RewardADBtnDown();
   EXPECT_EQ(SystemTips(1), 1);
   EXPECT_EQ(CountEvents("fusiontip_ad_onclick:onclick"), 0) << "no ad is asked for";
+  EXPECT_EQ(AdShows(), 0);
   EXPECT_TRUE(Tips->FusionRewardTip->IsOpenNow());
   // With no ad of either kind loaded the ad's tip comes first.
   Model->RewardedADIsLoad = false;
@@ -110,6 +115,90 @@ TEST_F(OfferTipsTest, MergeRewardAsksForAFreeHoleBeforeTheAd) {
   Tips->FusionRewardTip->RewardADBtnDown();
   EXPECT_EQ(SystemTips(2), 1);
   EXPECT_EQ(SystemTips(1), 1);
+}
+
+// Each offer watched to the end grants what it promised and saves; closed early it grants
+// nothing and stays open for another try.
+TEST_F(OfferTipsTest, EachOfferGrantsOnlyWhenItsAdPays) {
+  struct Row {
+    const char* Name;
+    std::function<void()> Open;
+    std::function<void()> Press;
+    std::function<bool()> IsOpen;
+    std::function<bool()> Granted;
+    std::function<bool()> Saved;
+  };
+  BagItem* hole7 = nullptr;
+  const std::vector<Row> rows = {
+      {"merge reward", [&] { Tips->OpenFusionRewardTip(1106); }, [&] { Tips->FusionRewardTip->RewardADBtn->Press(); },
+       [&] { return Tips->FusionRewardTip->IsOpenNow(); }, [&] { return ItemIn(1) == 1106; },
+       [&] { return Save()["HoleDataDic"]["1"] == 1; }},
+      {"unlock hole", [&] { Tips->OpenUnLockHoleTip(hole7); }, [&] { Tips->UnLockHoleTip->RewardADBtn->Press(); },
+       [&] { return Tips->UnLockHoleTip->IsOpenNow(); },
+       // Exactly the hole that opened the offer, though hole 5 is locked too.
+       [&] { return Model->HoleDataDic.At(7) == 0 && Model->HoleDataDic.At(5) == 2; },
+       [&] { return Save()["HoleDataDic"]["7"] == 0; }},
+      {"gold box in a run", [&] { Tips->OpenGoldBoxTip(); }, [&] { Tips->GoldBoxTip->RewardADBtn->Press(); },
+       [&] { return Tips->GoldBoxTip->IsOpenNow(); },
+       [&] { return Model->NowMoney == 1000 && Model->Money == 100; }, [&] { return Save()["Money"] == 100; }},
+      {"gold box in the bag",
+       [&] {
+         Model->GameStage = game::GameModel::GameStageType::GameWaiting;
+         Tips->OpenGoldBoxTip();
+       },
+       [&] { Tips->GoldBoxTip->RewardADBtn->Press(); }, [&] { return Tips->GoldBoxTip->IsOpenNow(); },
+       [&] { return Model->Money == 1100 && Model->NowMoney == 0; }, [&] { return Save()["Money"] == 1100; }},
+  };
+  for (const Row& r : rows)
+    for (bool watched : {true, false}) {
+      SCOPED_TRACE(std::string(r.Name) + (watched ? ", watched" : ", closed early"));
+      TearDown();
+      SetUp();
+      hole7 = Manager->GetBagItem(7);
+      WaitForAds();
+      r.Open();
+      RunSeconds(0.5);
+      r.Press();
+      ASSERT_EQ(AdShows(), 1);
+      if (watched) {
+        WatchAd();
+        EXPECT_TRUE(r.Granted());
+        EXPECT_TRUE(r.Saved());
+        EXPECT_FALSE(r.IsOpen());
+      } else {
+        CloseAd();
+        Host.Run(2);
+        EXPECT_FALSE(r.Granted());
+        EXPECT_TRUE(r.IsOpen());
+      }
+    }
+}
+
+TEST_F(OfferTipsTest, MergeRewardGoesToTheHoleFreeWhenTheAdPays) {
+  WaitForAds();
+  Tips->OpenFusionRewardTip(1105);
+  RunSeconds(0.5);
+  Tips->FusionRewardTip->RewardADBtn->Press();
+  // Hole 1 fills while the ad runs: the item goes to hole 2.
+  Manager->AddEquip(Manager->GetBagItem(1), 1101);
+  WatchAd();
+  EXPECT_EQ(ItemIn(2), 1105);
+  const std::vector<std::string> expected = {"fusiontip_show:fusiontip", "fusiontip_ad_onclick:onclick",
+                                             "fusiontip_ad_succeed:succeed"};
+  EXPECT_EQ(Events(), expected) << "no give-up after a reward";
+}
+
+TEST_F(OfferTipsTest, AddTimeAdShowsAnInterstitialAndKeepsTheGameFrozen) {
+  WaitForAds();
+  ASSERT_TRUE(Host.RunUntil([this] { return Model->InterstitialADIsLoad; }, 200));
+  Tips->OpenAddTimeTip();
+  RunSeconds(0.5);
+  AddTime().RewardADBtn->Press();
+  EXPECT_EQ(AdShows(), 1);
+  WatchAd();
+  EXPECT_TRUE(AddTime().IsOpenNow());
+  EXPECT_EQ(Time::TimeScale(), 0.0f);
+  EXPECT_FALSE(Robot()->IsDie);
 }
 
 TEST_F(OfferTipsTest, DecliningAnOfferSendsItsGiveUpAndCloses) {

@@ -10,6 +10,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Services/AnalyticsService.h"
+#include "engine/Services/MobileAds.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -48,6 +49,28 @@ class PopupTest : public WorldTest {
   }
   void SetClock(int64_t utc, int64_t offset = 0) { engine::Clock::SetFixed(utc, offset); }
   void RunSeconds(double seconds) { Host.Run(static_cast<int64_t>(seconds / 0.05 + 0.5)); }
+
+  // Runs until a rewarded ad is loaded and can be shown.
+  void WaitForAds() {
+    ASSERT_TRUE(Host.RunUntil([this] { return Model->RewardedADIsLoad; }, 400)) << "no rewarded ad loaded";
+  }
+  bool AdShowing() const { return engine::MobileAds::Showing().has_value(); }
+  // Full-screen ads asked for so far.
+  static int AdShows() { return engine::MobileAds::ShowCount(); }
+  // Lets the ad asked for run to its end (and a reward it earns reach the game).
+  void WatchAd() {
+    ASSERT_TRUE(Host.RunUntil([this] { return AdShowing(); }, 10)) << "no ad is shown";
+    ASSERT_TRUE(Host.RunUntil([this] { return !AdShowing(); }, 400));
+    Host.Run(2);
+  }
+  // The viewer closes the ad asked for before its end.
+  void CloseAd() {
+    ASSERT_TRUE(Host.RunUntil([this] { return AdShowing(); }, 10)) << "no ad is shown";
+    Host.Run(5);
+    engine::MobileAds::CloseShownAd();
+    Host.Run(5);
+    ASSERT_FALSE(AdShowing());
+  }
 
   nlohmann::json Save() const { return nlohmann::json::parse(ReadFile(SavePath())); }
 

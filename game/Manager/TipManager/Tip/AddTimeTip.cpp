@@ -5,7 +5,7 @@
 #include "engine/UI/Text.h"
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
-#include "game/Manager/TipManager/Tip/TipAds.h"
+#include "game/Manager/GoogleManager/GoogleManager.h"
 #include "game/Manager/TipManager/Tip/TipSupport.h"
 #include "game/Manager/TipManager/TipFrame.h"
 #include "game/Tool/GameTool.h"
@@ -49,7 +49,7 @@ void AddTimeTip::Update() {
 
 void AddTimeTip::RewardADBtnDown() {
   S::Play(&AudioManager::BtnDownAudio);
-  ShowInterstitialAd();
+  if (GoogleManager::Instance) GoogleManager::Instance->ShowInterstitialAd();
 }
 
 void AddTimeTip::BGBtnDown() {

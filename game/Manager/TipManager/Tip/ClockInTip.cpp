@@ -8,7 +8,7 @@
 #include "game/Controller/MainGameController.h"
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
-#include "game/Manager/TipManager/Tip/TipAds.h"
+#include "game/Manager/GoogleManager/GoogleManager.h"
 #include "game/Manager/TipManager/Tip/ClockInRewardItem.h"
 #include "game/Manager/TipManager/Tip/TipClock.h"
 #include "game/Manager/TipManager/Tip/TipSupport.h"
@@ -152,7 +152,7 @@ void ClockInTip::AdBtnDown() {
     return;
   }
   Ref<ClockInTip> self = this;
-  ShowRewardAd([self] {
+  if (GoogleManager::Instance) GoogleManager::Instance->ShowRewardAd([self] {
     if (!self) return;
     // The claim is made at once: the pop-up may be closed before the next frame, and what
     // the ad paid for must not wait for it to be open.

@@ -13,7 +13,7 @@
 #include "engine/UI/RectTransform.h"
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
-#include "game/Manager/TipManager/Tip/TipAds.h"
+#include "game/Manager/GoogleManager/GoogleManager.h"
 #include "game/Manager/TipManager/Tip/TipClock.h"
 #include "game/Manager/TipManager/Tip/TipSupport.h"
 #include "game/Manager/TipManager/Tip/WheelPrize.h"
@@ -73,7 +73,7 @@ void DrawTip::AdSpinBtnDown() {
   S::Event("drawtip_ad_onclick", "ad_state", "onclick");
   S::Play(&AudioManager::BtnDownAudio);
   Ref<DrawTip> self = this;
-  ShowRewardAd([self] {
+  if (GoogleManager::Instance) GoogleManager::Instance->ShowRewardAd([self] {
     if (!self) return;
     S::Event("drawtip_ad_succeed", "ad_state", "succeed");
     // The spin's time goes into the save with it: a restart in mid-spin neither offers the

@@ -8,7 +8,7 @@
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
 #include "game/Manager/ResourceManager/ResourceManager.h"
-#include "game/Manager/TipManager/Tip/TipAds.h"
+#include "game/Manager/GoogleManager/GoogleManager.h"
 #include "game/Manager/TipManager/Tip/TipSupport.h"
 #include "game/Manager/TipManager/TipFrame.h"
 #include "game/Model/GameModel.h"
@@ -57,7 +57,7 @@ void FusionRewardTip::RewardADBtnDown() {
   S::Event("fusiontip_ad_onclick", "ad_state", "onclick");
   S::Play(&AudioManager::BtnDownAudio);
   Ref<FusionRewardTip> self = this;
-  ShowRewardAd([self] {
+  if (GoogleManager::Instance) GoogleManager::Instance->ShowRewardAd([self] {
     if (!self) return;
     S::Event("fusiontip_ad_succeed", "ad_state", "succeed");
     if (GameManager* gm = GameManager::Instance.Get(); gm && gm->GetNullHoleID() != 0) {

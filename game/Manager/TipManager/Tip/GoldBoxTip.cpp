@@ -3,7 +3,7 @@
 #include "engine/Core/Log.h"
 #include "engine/UI/Button.h"
 #include "game/Manager/AudioManager/AudioManager.h"
-#include "game/Manager/TipManager/Tip/TipAds.h"
+#include "game/Manager/GoogleManager/GoogleManager.h"
 #include "game/Manager/TipManager/Tip/TipSupport.h"
 #include "game/Manager/TipManager/TipFrame.h"
 #include "game/Model/GameModel.h"
@@ -29,7 +29,7 @@ void GoldBoxTip::RewardADBtnDown() {
   Log::Info("GoldBoxTip RewardADBtnDown");
   S::Play(&AudioManager::BtnDownAudio);
   Ref<GoldBoxTip> self = this;
-  ShowRewardAd([self] {
+  if (GoogleManager::Instance) GoogleManager::Instance->ShowRewardAd([self] {
     if (!self) return;
     Log::Info("GoldBoxTip ShowRewardAD success");
     GameModel* model = GameModel::Instance();

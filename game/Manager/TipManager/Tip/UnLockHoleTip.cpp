@@ -2,7 +2,7 @@
 
 #include "engine/UI/Button.h"
 #include "game/Manager/AudioManager/AudioManager.h"
-#include "game/Manager/TipManager/Tip/TipAds.h"
+#include "game/Manager/GoogleManager/GoogleManager.h"
 #include "game/Manager/TipManager/Tip/TipSupport.h"
 #include "game/Manager/TipManager/TipFrame.h"
 #include "game/Model/GameModel.h"
@@ -37,7 +37,7 @@ void UnLockHoleTip::RewardADBtnDown() {
   S::Event("unlocktip_ad_onclick", "ad_state", "onclick");
   S::Play(&AudioManager::BtnDownAudio);
   Ref<UnLockHoleTip> self = this;
-  ShowRewardAd([self] {
+  if (GoogleManager::Instance) GoogleManager::Instance->ShowRewardAd([self] {
     if (!self) return;
     S::Event("unlocktip_ad_succeed", "ad_state", "succeed");
     if (BagItem* bag = self->UnLockBagItem.Get()) bag->UnLockHole();
