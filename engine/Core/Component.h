@@ -55,13 +55,13 @@ class Component : public Object {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
-  virtual void OnTriggerEnter(Collider* other) {}
-  virtual void OnTriggerStay(Collider* other) {}
-  virtual void OnTriggerExit(Collider* other) {}
-  virtual void OnCollisionEnter(const Collision& collision) {}
-  virtual void OnCollisionExit(const Collision& collision) {}
-  virtual void OnTriggerEnter2D(Collider2D* other) {}
-  virtual void OnTriggerExit2D(Collider2D* other) {}
+  virtual void OnTriggerEnter(Collider* /*other*/) {}
+  virtual void OnTriggerStay(Collider* /*other*/) {}
+  virtual void OnTriggerExit(Collider* /*other*/) {}
+  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+  virtual void OnCollisionExit(const Collision& /*collision*/) {}
+  virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
  private:
   friend class GameObject;

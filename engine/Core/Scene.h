@@ -36,13 +36,13 @@ class Transform;
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;
-  virtual void FixedStep(float dt) {}
+  virtual void FixedStep(float /*dt*/) {}
   virtual void Input() {}
-  virtual void PreUpdate(float dt) {}
-  virtual void PostUpdate(float dt) {}
-  virtual void PostLateUpdate(float dt) {}
+  virtual void PreUpdate(float /*dt*/) {}
+  virtual void PostUpdate(float /*dt*/) {}
+  virtual void PostLateUpdate(float /*dt*/) {}
   // An object is about to be removed or is leaving the active hierarchy.
-  virtual void ObjectDeactivated(GameObject* go) {}
+  virtual void ObjectDeactivated(GameObject* /*go*/) {}
   // Scene::Reset: drop all state.
   virtual void Reset() {}
 };

@@ -71,7 +71,7 @@ void PhysicsWorld::Impl::SyncPoses() {
   if (StructureDirty) Flush();
 }
 
-void PhysicsWorld::Impl::PushForces(float dt) {
+void PhysicsWorld::Impl::PushForces() {
   for (auto& bp : Bodies) {
     BodyEntry* b = bp.get();
     if (!b->InWorld) continue;
@@ -101,7 +101,6 @@ void PhysicsWorld::Impl::PushForces(float dt) {
       b->PendingForce = b->PendingTorque = {};
     }
   }
-  (void)dt;
 }
 
 void PhysicsWorld::Impl::PullPoses() {
@@ -122,7 +121,7 @@ void PhysicsWorld::Impl::PullPoses() {
 void PhysicsWorld::Impl::Step(float dt) {
   Flush();
   SyncPoses();
-  PushForces(dt);
+  PushForces();
   World.KeepAabbs = !AabbsStale;
   World.stepSimulation(dt, 0);
   World.KeepAabbs = false;

@@ -161,7 +161,7 @@ struct PhysicsWorld::Impl {
   void FreeDead();
 
   // Step parts.
-  void PushForces(float dt);
+  void PushForces();
   void PullPoses();
   void Sweep();
   void Dispatch();
