@@ -5,6 +5,7 @@
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
 #include "content/Robot/RobotHeading.h"
+#include "content/Robot/RobotLegs.h"
 #include "content/Robot/RobotSounds.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
@@ -56,35 +57,6 @@ std::shared_ptr<Material> Armour(const char* name, Color paint) {
   auto m = ModelKit::Lit(name, Color::White());
   m->MainTexture = SpriteArt::ArmourPlate(paint);
   return m;
-}
-
-// A box spanning two points, as thick as given: a leg segment.
-void Strut(const char* name, Transform* parent, Vector3 from, Vector3 to, float thickness,
-           const std::shared_ptr<Material>& material) {
-  const Vector3 span = to - from;
-  GameObject* go = ModelKit::Part(
-      name, parent, {.Position = (from + to) * 0.5f, .Scale = {thickness, thickness, span.Magnitude()}}, material);
-  go->GetTransform()->SetLocalRotation(Quaternion::LookRotation(span.Normalized()));
-}
-
-void BuildLegs(Transform* model) {
-  static auto frame = Armour("RobotLegFrame", Color::Rgb255(92, 98, 112));
-  static auto joint = ModelKit::Lit("RobotJoint", Color::Rgb255(60, 64, 74));
-  static auto foot = Armour("RobotFoot", Color::Rgb255(240, 150, 44));
-  const float sides[4][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
-  for (int i = 0; i < 4; ++i) {
-    const float sx = sides[i][0], sz = sides[i][1];
-    GameObject* leg = ModelKit::Node(("Leg" + std::to_string(i + 1)).c_str(), model);
-    Transform* l = leg->GetTransform();
-    const Vector3 hip{0.6f * sx, 1.05f, 0.6f * sz};
-    const Vector3 knee{1.15f * sx, 1.35f, 1.1f * sz};
-    const Vector3 ankle{1.3f * sx, 0.18f, 1.25f * sz};
-    ModelKit::Part("Hip", l, {.Type = PrimitiveType::Sphere, .Position = hip, .Scale = {0.42f, 0.42f, 0.42f}}, joint);
-    Strut("Thigh", l, hip, knee, 0.26f, frame);
-    ModelKit::Part("Knee", l, {.Type = PrimitiveType::Sphere, .Position = knee, .Scale = {0.34f, 0.34f, 0.34f}}, joint);
-    Strut("Shin", l, knee, ankle, 0.22f, frame);
-    ModelKit::Part("Foot", l, {.Position = {ankle.x, 0.08f, ankle.z}, .Scale = {0.5f, 0.16f, 0.55f}}, foot);
-  }
 }
 
 void BuildHull(Transform* model) {
@@ -241,7 +213,7 @@ GameObject* BuildRobot(Transform* holder) {
   GameObject* alien = ModelKit::Node("alien robot", model->GetTransform());
   alien->GetTransform()->SetLocalScale({kModelScale, kModelScale, kModelScale});
   Transform* a = alien->GetTransform();
-  BuildLegs(a);
+  BuildRobotLegs(r, a);
   BuildHull(a);
   BuildSockets(a);
 

@@ -47,6 +47,7 @@ void proceduralAnimation::Start() {
   footTimings.assign(n, 0.0f);
   arcHeitMultiply.assign(n, 0.0f);
   totalDistance.assign(n, 0.0f);
+  steps_.assign(n, Coroutine{});
   if (SetTimingsManually && manualTimings.size() != n)
     Log::Error("manual footTimings length should be equal to the leg count");
   for (int i = 0; i < nbLegs; ++i) {
@@ -108,7 +109,17 @@ void proceduralAnimation::SetUp(int index) {
   if (target.Magnitude() > kOriginTolerance &&
       TargetPoint::IsValidStepPoint(target, layerMask, legRayoffset, legRayLength, sphereCastRadius)) {
     isLegMoving[index] = true;
-    StartCoroutine(MakeStep(target, index));
+    steps_[index] = StartCoroutine(MakeStep(target, index));
+  }
+}
+
+void proceduralAnimation::PlantFeet() {
+  for (int i = 0; i < nbLegs && i < static_cast<int>(steps_.size()); ++i) {
+    if (steps_[i]) StopCoroutine(steps_[i]);
+    steps_[i] = Coroutine{};
+    isLegMoving[i] = false;
+    lastLegPositions[i] = FitToTheGround(HomePoint(i));
+    if (Transform* target = legIktargets[i].Get()) target->SetPosition(lastLegPositions[i]);
   }
 }
 

@@ -94,6 +94,10 @@ class proceduralAnimation : public engine::Component {
 
   // Plans a step for the leg and starts it when the target can be stood on.
   void SetUp(int index);
+  // Puts every foot at once on the ground under its home point (or on the home point where
+  // there is no ground), ending the steps under way: for a body set down somewhere else in
+  // one go, whose feet would otherwise reach back to where they last landed.
+  void PlantFeet();
   const std::vector<engine::Ref<engine::Transform>>& GetLegArray() const { return legIktargets; }
   uint32_t GetLayerMask() const { return layerMask; }
   // Height of the leg's target above the ground below it; 0 with no ground below.
@@ -115,6 +119,9 @@ class proceduralAnimation : public engine::Component {
   engine::Routine UpdateTimings(float time);
   float GetDistanceToTarget(int index) const;
   engine::Vector3 FitToTheGround(engine::Vector3 point) const;
+
+  // The latest step routine of each leg.
+  std::vector<engine::Coroutine> steps_;
 };
 
 }  // namespace Kestrin
