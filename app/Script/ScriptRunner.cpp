@@ -192,7 +192,7 @@ ScriptRunner::Result ScriptRunner::Fail(const Command& c, const std::string& why
 }
 
 // A finger down at the point now, up at the same point one frame later.
-ScriptRunner::Result ScriptRunner::Press(const Command& c, Vector2 point) {
+ScriptRunner::Result ScriptRunner::Press(Vector2 point) {
   if (phase_ == 0) {
     from_ = point;
     FingerDown(kTapFinger, point);
@@ -298,17 +298,17 @@ ScriptRunner::Result ScriptRunner::Step(const Command& c) {
         const Vector2 centre = ScreenCentre(go);
         if (!OnScreen(centre)) return Fail(c, UiPath(go) + " is off the " + ScreenSize() + " screen");
         if (std::string covered = WhatCovers(go, centre); !covered.empty()) return Fail(c, UiPath(go) + " is " + covered);
-        return Press(c, centre);
+        return Press(centre);
       }
-      return Press(c, from_);
+      return Press(from_);
     }
     case K::Click: {
       if (phase_ == 0) {
         const Vector2 p = FromScript(c.X, c.Y);
         if (!OnScreen(p)) return Fail(c, "the point is off the " + ScreenSize() + " screen");
-        return Press(c, p);
+        return Press(p);
       }
-      return Press(c, from_);
+      return Press(from_);
     }
     case K::Drag:
     case K::DragPixels: {

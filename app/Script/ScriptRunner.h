@@ -45,7 +45,7 @@ class ScriptRunner {
   enum class Result { Done, NeedsFrame, Failed };
   Result Step(const Command& c);
   Result Fail(const Command& c, const std::string& why);
-  Result Press(const Command& c, engine::Vector2 point);
+  Result Press(engine::Vector2 point);
   Result Hold(const Command& c);
   void ReleaseStick();
   void PushKeyStick();
