@@ -24,6 +24,9 @@ void AchievView::Start() { GM = GameManager::Instance; }
 void AchievView::UpdateView(Model<>&) { RefreshView(); }
 
 void AchievView::RefreshView() {
+  // A hidden screen hears the update event before its own creation has run.
+  if (!gameModel) gameModel = GameModel::Instance();
+  if (!TitleList) TitleList = GetTransform()->Find("BG/TitleList");
   const int language = gameModel->LanguageType;
   if (!TitleList || language < 1 || language > 4) return;
   for (int i = 0; i < 4 && i < TitleList->ChildCount(); ++i)
