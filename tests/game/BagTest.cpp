@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Tween/Tween.h"
+#include "game/Manager/TipManager/Tip/FusionRewardTip.h"
 #include "game/Model/SaveData/SaveData.h"
 #include "tests/game/ScreensFixture.h"
 
@@ -191,6 +192,11 @@ TEST_F(BagTest, TheMergeOfferChanceAndItsReset) {
     Model->FusionCount = c.countBefore;
     DragItem(1, 2);
     EXPECT_EQ(Model->FusionCount, c.offers ? 0 : c.countBefore + 1);
+    auto* offer = game::TipManager::Instance->FusionRewardTip.Get();
+    EXPECT_EQ(offer->GetGameObject()->ActiveSelf(), c.offers);
+    // The offer covers the bag: declined before the next merge.
+    offer->CloseTip();
+    Host.RunSeconds(1);
     Manager->SubEquip(Hole(2), ItemIn(2));
   }
   EXPECT_EQ(game::SaveData().FusionCount, 30) << "a new game offers on its first merge";

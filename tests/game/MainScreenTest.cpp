@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/UI/Joystick.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/View/Player/Player.h"
 #include "tests/game/ScreensFixture.h"
@@ -59,7 +60,10 @@ TEST_F(MainScreenTest, WithEveryStorageHoleTakenBuyingTakesNothing) {
   for (int hole = 1; hole <= 4; ++hole) Manager->AddEquip(Hole(hole), 1102);
   Model->Money = 1000;
   const std::string before = SavedWithMarker();
+  Transform* tips = game::TipManager::Instance->SystemTipList->GetTransform();
+  const int shown = tips->ChildCount();
   Press(Main()->BuyEquipBtn);
+  EXPECT_EQ(tips->ChildCount(), shown + 1) << "the no-free-hole tip";
   EXPECT_EQ(Model->Money, 1001);
   EXPECT_EQ(Model->BuyCount, 0);
   EXPECT_EQ(Model->EquipDataList.size(), 7u);

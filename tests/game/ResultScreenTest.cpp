@@ -4,7 +4,11 @@
 #include <set>
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Core/Scene.h"
+#include "engine/Services/MobileAds.h"
 #include "engine/Tween/Tween.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Manager/GoogleManager/GoogleManager.h"
 #include "engine/UI/Text.h"
 #include "tests/game/ScreensFixture.h"
 
@@ -18,8 +22,10 @@ namespace {
 class ResultScreenTest : public ScreensTest {
  protected:
   // A run that ended with this much gold at this level.
-  void EndRun(int gold, int level = 3) {
+  void EndRun(int gold, int level = 3, bool ads = false) {
+    if (ads) UseAds();
     StartNewGame();
+    if (ads) WaitForAds();
     RecordEvents();
     Model->NowMoney = gold;
     Model->DiffLevel = level;
@@ -109,47 +115,87 @@ TEST_F(ResultScreenTest, TheEndLevelUnlocksTheNightAndRaisesTheBest) {
   }
 }
 
-TEST_F(ResultScreenTest, WithNoAdLoadedTheNeedleKeepsSwinging) {
-  EndRun(57);
-  Model->RewardedADIsLoad = false;
-  Model->RewardedInterstitialADIsLoad = false;
+// The ad button freezes the offer and pulses the multiplier, then asks for the rewarded
+// ad; its reward banks the frozen amount. Give-up is ignored from the press until the ad
+// has ended.
+TEST_F(ResultScreenTest, AWatchedAdBanksTheFrozenOffer) {
+  EndRun(57, 3, true);
+  Host.RunSeconds(0.5);
+  const int shows = MobileAds::ShowCount();
   Press(Result()->AdBtn);
-  EXPECT_FALSE(Result()->IsStop);
-  EXPECT_TRUE(Result()->AdBtn->GetGameObject()->ActiveSelf());
-  const Vector3 before = Result()->Pointer->Position();
-  Host.Run(5);
-  EXPECT_NE(Result()->Pointer->Position(), before);
+  EXPECT_TRUE(Result()->IsStop);
+  EXPECT_FALSE(Result()->AdBtn->GetGameObject()->ActiveSelf());
+  const Vector3 frozen = Result()->Pointer->Position();
+  const int offer = Result()->OverMoney;
+  EXPECT_EQ(Result()->MoneyText->GetText(), std::to_string(offer));
+  Host.RunSeconds(1.0);
+  EXPECT_EQ(Result()->Pointer->Position(), frozen);
+  ASSERT_TRUE(MobileAds::Showing().has_value()) << "the ad follows the pulse";
+  PastTheGiveUpDelay();
+  EXPECT_TRUE(GiveUpShown()) << "shown after 2 s, ad or not";
+  Result()->GiveUpBtnDown();
+  EXPECT_TRUE(Open()) << "ignored while the ad is on";
+  ASSERT_TRUE(Host.RunUntil([this] { return !Open(); }, 600));
+  EXPECT_EQ(Model->Money, 500 + offer);
+  EXPECT_EQ(Model->NowMoney, 0);
+  EXPECT_NE(Saved().find("\"Money\":" + std::to_string(500 + offer)), std::string::npos);
+  EXPECT_TRUE(Main()->BagWin->ActiveSelf());
+  EXPECT_EQ(MobileAds::ShowCount(), shows + 2) << "the rewarded ad, then an interstitial on closing";
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"overview_show", "overview_ad_onclick", "overview_ad_succeed"}));
 }
 
-// The ad button freezes the offer and pulses the multiplier before the ad is asked for.
-// While the pulse runs give-up is ignored; when no rewarded ad comes of it, give-up is
-// taken again and banks ×1, so the screen never strands the player.
+// When the ad gives no reward (closed early, failing to show, or the pulse before it cut
+// by the global clear), give-up is taken again and banks ×1: the screen never strands the
+// player.
 TEST_F(ResultScreenTest, AnAdThatGivesNoRewardLeavesGiveUpWorking) {
-  for (bool cutShort : {false, true}) {
-    SCOPED_TRACE(cutShort ? "the pulse is cut by the global clear" : "the pulse runs out");
+  enum How { CloseEarly, FailToShow, PulseCut, NoAdService };
+  for (How how : {CloseEarly, FailToShow, PulseCut, NoAdService}) {
+    SCOPED_TRACE(how);
     TearDown();
     SetUp();
-    EndRun(57);
-    Host.RunSeconds(0.5);
+    EndRun(57, 3, how != NoAdService);
+    if (how == NoAdService) {
+      Destroy(game::GoogleManager::Instance->GetGameObject());
+      Host.Step();
+      Model->RewardedADIsLoad = true;
+    }
+    AdsBehaviour b;
+    b.Show = how == FailToShow ? AdsBehaviour::ShowResult::Fail : AdsBehaviour::ShowResult::CloseEarly;
+    MobileAds::SetBehaviour(b);
     Press(Result()->AdBtn);
-    EXPECT_TRUE(Result()->IsStop);
-    EXPECT_FALSE(Result()->AdBtn->GetGameObject()->ActiveSelf());
-    const Vector3 frozen = Result()->Pointer->Position();
-    const std::string offer = Result()->MoneyText->GetText();
-    Host.RunSeconds(0.3);
-    EXPECT_EQ(Result()->Pointer->Position(), frozen);
-    EXPECT_EQ(Result()->MoneyText->GetText(), offer);
-    EXPECT_TRUE(Result()->IsWaitingForAd());
+    ASSERT_TRUE(Result()->IsStop);
+    Host.RunSeconds(0.2);
     Result()->GiveUpBtnDown();
     EXPECT_TRUE(Open()) << "ignored while the pulse runs";
-    if (cutShort) Tween::KillAll();
+    if (how == PulseCut) Tween::KillAll();
+    Host.RunSeconds(1.0);
+    if (how == CloseEarly) {
+      ASSERT_TRUE(MobileAds::Showing().has_value());
+      MobileAds::CloseShownAd();
+    }
     PastTheGiveUpDelay();
-    EXPECT_TRUE(GiveUpShown());
+    ASSERT_TRUE(GiveUpShown());
     EXPECT_FALSE(Result()->IsWaitingForAd());
     Press(Result()->GiveUpBtn);
     EXPECT_FALSE(Open());
     EXPECT_EQ(Model->Money, 557);
+    Host.RunSeconds(5);
+    EXPECT_EQ(Model->Money, 557) << "nothing late banks again";
   }
+}
+
+TEST_F(ResultScreenTest, WithNoAdReadyTheAdButtonSaysSo) {
+  EndRun(57);
+  Model->RewardedADIsLoad = false;
+  Model->RewardedInterstitialADIsLoad = false;
+  const int tips = game::TipManager::Instance->SystemTipList->GetTransform()->ChildCount();
+  Press(Result()->AdBtn);
+  EXPECT_EQ(game::TipManager::Instance->SystemTipList->GetTransform()->ChildCount(), tips + 1);
+  EXPECT_FALSE(Result()->IsStop);
+  EXPECT_TRUE(Result()->AdBtn->GetGameObject()->ActiveSelf());
+  const Vector3 before = Result()->Pointer->Position();
+  Host.Run(5);
+  EXPECT_NE(Result()->Pointer->Position(), before) << "the needle keeps swinging";
 }
 
 TEST_F(ResultScreenTest, EachOpeningStartsAfresh) {

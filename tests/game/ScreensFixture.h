@@ -49,6 +49,15 @@ class ScreensTest : public WorldTest {
     Manager->OpenBag();
     Host.Step();
   }
+  // Ad units configured before the game is built: the local ad network fills every load.
+  void UseAds() {
+    WriteFile(DataPath("streaming/admob-adunits.json"),
+              R"({"BANNER_UNIT_ID":"b-1","INTERSTITIAL_UNIT_ID":"i-1","REWARDED_INTERSTITIAL_UNIT_ID":"ri-1",)"
+              R"("REWARDED_UNIT_ID":"r-1","ISOPEN_FIREBASE":false})");
+  }
+  void WaitForAds() {
+    ASSERT_TRUE(Host.RunUntil([this] { return Model->RewardedADIsLoad && Model->InterstitialADIsLoad; }, 1200));
+  }
   void RecordEvents() {
     Model->IsInitFireBase = true;
     engine::AnalyticsService::SetAnalyticsCollectionEnabled(true);

@@ -5,6 +5,7 @@
 #include "engine/Tween/Tween.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CircleCollider2D.h"
+#include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
 #include "game/Model/HoleState.h"
 #include "game/View/Bag/EquipItem.h"
@@ -89,7 +90,9 @@ void BagItem::OpenFusionVFX() { PlayEffect(VFX_Fusion); }
 
 void BagItem::InitData(const std::shared_ptr<EquipData>& data) { Equip->RefreshEquip(data); }
 
-void BagItem::LockBtnDown() {}
+void BagItem::LockBtnDown() {
+  if (TipManager::Instance) TipManager::Instance->OpenUnLockHoleTip(this);
+}
 
 void BagItem::OnTriggerEnter2D(Collider2D* other) {
   if (!other || !other->GetGameObject()->CompareTag("Equip")) return;

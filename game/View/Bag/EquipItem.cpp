@@ -12,6 +12,7 @@
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
 #include "game/Manager/ResourceManager/ResourceManager.h"
+#include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
 #include "game/Model/HoleState.h"
 #include "game/Model/ItemData/EquipData/EquipData.h"
@@ -151,6 +152,7 @@ void EquipItem::Merge(BagItem* target, const std::shared_ptr<EquipData>& dragged
   const float threshold = static_cast<float>(model->FusionCount) * 0.1f - 0.3f;
   if (r <= threshold) {
     model->FusionCount = 0;
+    if (TipManager::Instance) TipManager::Instance->OpenFusionRewardTip(model->MaxFusionID);
   }
   gm->SaveGame();
 }

@@ -12,6 +12,8 @@
 #include "engine/UI/Text.h"
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
+#include "game/Manager/TipManager/Tip/DrawTip.h"
+#include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
 #include "game/View/Bag/BagItem.h"
 #include "game/View/Player/Player.h"
@@ -119,6 +121,7 @@ void MainGameView::Update() {
   if (MoveJoystick && MoveJoystick->IsHeld()) {
     SetShown(MoveGuide1, false);
     gameModel->IsHaveMoveGuide = false;
+    if (Player* robot = Robot()) robot->MoveAt(*MoveJoystick);
   }
   if (LevelText) LevelText->SetText("lv." + std::to_string(gameModel->DiffLevel));
   if (NowMoneyText) NowMoneyText->SetText(std::to_string(gameModel->NowMoney));
@@ -149,7 +152,8 @@ void MainGameView::OpenBag() {
 void MainGameView::RefreshRedPoint() {
   SetShown(ClockInBtnRedPoint,
            HasClaimableDay(gameModel->CommonClockInDic) || HasClaimableDay(gameModel->AdClockInDic));
-  SetShown(DrawBtnRedPoint, false);
+  TipManager* tips = TipManager::Instance.Get();
+  SetShown(DrawBtnRedPoint, tips && tips->DrawTip && tips->DrawTip->RedPoint());
 }
 
 void MainGameView::GoBtnDown() {
@@ -186,14 +190,20 @@ void MainGameView::BuyEquipBtnDown() {
     gm->SaveGame();
     return;
   }
-  // No free storage hole: nothing is paid.
+  // No free storage hole: nothing is paid; a locked one may be opened by an ad.
+  TipManager* tips = TipManager::Instance.Get();
+  if (tips) tips->AddSystemTip(1);
   const int locked = gm->GetLockHoleID();
-  (void)locked;
+  if (locked != 0 && tips) tips->OpenUnLockHoleTip(GetBagItem(locked));
 }
 
-void MainGameView::ClockInBtnDown() {}
+void MainGameView::ClockInBtnDown() {
+  if (TipManager::Instance) TipManager::Instance->OpenClockInTip();
+}
 
-void MainGameView::DrawBtnDown() {}
+void MainGameView::DrawBtnDown() {
+  if (TipManager::Instance) TipManager::Instance->OpenDrawTip();
+}
 
 Vector3 MainGameView::GetGoldPoint() const {
   GameManager* gm = GameManager::Instance.Get();

@@ -11,6 +11,8 @@
 #include "engine/UI/Text.h"
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
+#include "game/Manager/GoogleManager/GoogleManager.h"
+#include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
 
 namespace game {
@@ -72,7 +74,10 @@ void GameOverView::Update() {
 }
 
 void GameOverView::AdBtnDown() {
-  if (!gameModel->RewardedADIsLoad && !gameModel->RewardedInterstitialADIsLoad) return;
+  if (!gameModel->RewardedADIsLoad && !gameModel->RewardedInterstitialADIsLoad) {
+    if (TipManager::Instance) TipManager::Instance->AddSystemTip(2);
+    return;
+  }
   if (GameManager::Instance) GameManager::Instance->AddFireBasePoint("overview_ad_onclick", "ad_state", "onclick");
   IsStop = true;
   if (AdBtn) AdBtn->GetGameObject()->SetActive(false);
@@ -94,8 +99,17 @@ void GameOverView::AdBtnDown() {
 void GameOverView::AskForRewardAd(int opening) {
   if (closed_ || opening != opening_) return;
   pulse_ = Tween();
-  // No rewarded ad can be shown: give-up is taken again.
-  adShowing_ = false;
+  GoogleManager* ads = GoogleManager::Instance.Get();
+  if (!ads) return;  // no ad can be shown: give-up is taken again
+  adShowing_ = true;
+  Ref<GameOverView> view(this);
+  ads->ShowRewardAd(
+      [view, opening] {
+        if (view) view->OnReward(opening);
+      },
+      [view, opening] {
+        if (view && opening == view->opening_) view->adShowing_ = false;
+      });
 }
 
 void GameOverView::OnReward(int opening) {
@@ -124,6 +138,7 @@ void GameOverView::CloseView() {
   pulse_.Kill();
   adShowing_ = false;
   GetGameObject()->SetActive(false);
+  if (GoogleManager::Instance) GoogleManager::Instance->ShowInterstitialAd();
   if (GameManager::Instance) GameManager::Instance->OpenBag();
 }
 
