@@ -2,13 +2,17 @@
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/UiKit.h"
-#include "content/BagWindow.h"
-#include "content/Hud.h"
 #include "content/Monsters/MonsterTemplates.h"
 #include "content/Monsters/Pickups.h"
 #include "content/Popups/AdScreen.h"
 #include "content/Popups/Popups.h"
 #include "content/Robot/Robot.h"
+#include "content/Screens/BagWindow.h"
+#include "content/Screens/Hud.h"
+#include "content/Screens/LevelChooser.h"
+#include "content/Screens/ResultScreen.h"
+#include "content/Screens/SmallScreens.h"
+#include "content/Screens/WeaponArt.h"
 #include "content/Stage/BagScene.h"
 #include "content/Stage/StageTemplate.h"
 #include "content/Weapons/WeaponTemplates.h"
@@ -129,16 +133,19 @@ void BuildMainScene() {
   // Sized now, so the screens below are laid out in the canvas's rectangle as they are built.
   canvas->UpdateLayout();
   Transform* c = canvasObject->GetTransform();
-  Screen<game::StartController, game::StartView>("StartView", c, false);
+  WeaponArt::RegisterAll();
+  BuildStartScreen(Screen<game::StartController, game::StartView>("StartView", c, false)->GetTransform());
   auto* mainView = Screen<game::MainGameController, game::MainGameView>("MainGameView", c, true);
   BuildBattleHud(mainView->GetTransform());
   BuildBagWindow(mainView->GetTransform());
-  Screen<game::LevelChooseController, game::LevelChooseView>("LevelChooseView", c, false);
-  Screen<game::SetUpController, game::SetUpView>("SetUpView", c, false);
-  Screen<game::GameOverController, game::GameOverView>("GameOverView", c, false);
-  Screen<game::AchievController, game::AchievView>("AchievView", c, false);
-  Screen<game::RuleController, game::RuleView>("RuleView", c, false);
-  Screen<game::SecondGameController, game::SecondGameView>("SecondGameView", c, false);
+  BuildLevelChooser(
+      Screen<game::LevelChooseController, game::LevelChooseView>("LevelChooseView", c, false)->GetTransform());
+  BuildSetUpScreen(Screen<game::SetUpController, game::SetUpView>("SetUpView", c, false)->GetTransform());
+  BuildResultScreen(Screen<game::GameOverController, game::GameOverView>("GameOverView", c, false)->GetTransform());
+  BuildAchievScreen(Screen<game::AchievController, game::AchievView>("AchievView", c, false)->GetTransform());
+  BuildRuleScreen(Screen<game::RuleController, game::RuleView>("RuleView", c, false)->GetTransform());
+  BuildSecondGameScreen(
+      Screen<game::SecondGameController, game::SecondGameView>("SecondGameView", c, false)->GetTransform());
 
   BuildPopups(c);
   SetLayerInTree(canvasObject, Layers::NameToLayer("UI"));

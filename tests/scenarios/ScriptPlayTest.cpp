@@ -93,7 +93,7 @@ TEST_F(MainScenePlay, LettingGoAndTheMoveKeysDriveTheSameStick) {
 }
 
 // The robot walks once the main screen hands it the stick every frame.
-TEST_F(MainScenePlay, DISABLED_TheJoystickAtNinetyWalksTheRobotTowardPlusX) {
+TEST_F(MainScenePlay, TheJoystickAtNinetyWalksTheRobotTowardPlusX) {
   const ScriptRun run = PlayFile("walk-right.script");
   ASSERT_EQ(run.ExitCode, 0) << run.Error;
   const auto& before = run.State("before.json")["robot"]["position"];
@@ -103,7 +103,7 @@ TEST_F(MainScenePlay, DISABLED_TheJoystickAtNinetyWalksTheRobotTowardPlusX) {
 }
 
 // The HUD's gold counter follows the model once the main screen's view lands.
-TEST_F(MainScenePlay, DISABLED_RunGoldSetByTheScriptShowsOnTheHud) {
+TEST_F(MainScenePlay, RunGoldSetByTheScriptShowsOnTheHud) {
   const ScriptRun run = Play("wait-until LoadTip.active==false 10s\nset NowMoney 250\nwait 2\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Error;
   std::string why;

@@ -1,8 +1,19 @@
 #include "game/View/UIView/MainGameView.h"
 
+#include <string>
+
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Transform.h"
+#include "engine/Render/Camera.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Joystick.h"
+#include "engine/UI/Text.h"
 #include "game/GameManager.h"
+#include "game/Manager/AudioManager/AudioManager.h"
+#include "game/Manager/TipManager/Tip/DrawTip.h"
+#include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
 #include "game/View/Bag/BagItem.h"
 #include "game/View/Player/Player.h"
@@ -13,19 +24,89 @@ namespace game {
 using namespace engine;
 
 namespace {
+
 GameObject* Child(Transform* root, std::string_view path) {
   Transform* t = root->Find(path);
-  return t ? t->GetGameObject() : nullptr;
+  if (!t) {
+    Log::Error("MainGameView: no child " + std::string(path));
+    return nullptr;
+  }
+  return t->GetGameObject();
 }
+
+template <class T>
+T* ChildComponent(Transform* root, std::string_view path) {
+  GameObject* go = Child(root, path);
+  return go ? go->GetComponent<T>() : nullptr;
+}
+
+void Play(Ref<AudioSource> AudioManager::*source) {
+  if (AudioManager::Instance && (AudioManager::Instance.Get()->*source))
+    (AudioManager::Instance.Get()->*source)->Play();
+}
+
+void SetShown(const Ref<GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+GameObject* PanelOf(const Ref<Text>& text) {
+  if (!text) return nullptr;
+  Transform* parent = text->GetTransform()->Parent();
+  return parent ? parent->GetGameObject() : nullptr;
+}
+
+Player* Robot() {
+  GameManager* gm = GameManager::Instance.Get();
+  return gm && gm->MainScenes ? gm->MainScenes->Player() : nullptr;
+}
+
+// The first day of a check-in track whose reward can be claimed.
+bool HasClaimableDay(const IntMap& track) {
+  const int days = static_cast<int>(track.size());
+  for (int day = 1; day <= days; ++day)
+    if (const int* state = track.Find(day); state && *state == 2) return true;
+  return false;
+}
+
 }  // namespace
 
 void MainGameView::Awake() {
   Transform* self = GetTransform();
   BagWin = Child(self, "BagWin");
   Bag = self->Find("BagWin/Bag");
+  if (GameObject* go = Child(self, "BagPoint1")) BagPoint1 = go->GetTransform();
+  if (GameObject* go = Child(self, "BagPoint2")) BagPoint2 = go->GetTransform();
+  BuyEquipBtn = ChildComponent<Button>(self, "BagWin/BuyEquipBtn");
+  BuyEquipBtnText = ChildComponent<Text>(self, "BagWin/BuyEquipBtn/BuyEquipBtnText");
+  ClockInBtn = ChildComponent<Button>(self, "BagWin/ClockInBtn");
+  ClockInBtnRedPoint = Child(self, "BagWin/ClockInBtn/RedPoint");
+  DrawBtn = ChildComponent<Button>(self, "BagWin/DrawBtn");
+  DrawBtnRedPoint = Child(self, "BagWin/DrawBtn/RedPoint");
+  GoBtn = ChildComponent<Button>(self, "BagWin/GoBtn");
+  MoveJoystick = ChildComponent<Joystick>(self, "MoveJoystick");
+  LevelText = ChildComponent<Text>(self, "Level/LevelText");
+  MoneyText = ChildComponent<Text>(self, "Money/MoneyText");
+  NowMoneyText = ChildComponent<Text>(self, "NowMoney/NowMoneyText");
+  AddGoldVFX = Child(self, "AddGoldVFX");
+  SetShown(AddGoldVFX, false);
+  MoveGuide1 = Child(self, "MoveJoystick/MoveGuide1");
   BagGuide1 = Child(self, "BagWin/BagGuide1");
   BagGuide2 = Child(self, "BagWin/BagGuide2");
   BagGuide3 = Child(self, "BagWin/BagGuide3");
+
+  Ref<MainGameView> view(this);
+  if (BuyEquipBtn) BuyEquipBtn->OnClick.AddListener([view] {
+    if (view) view->BuyEquipBtnDown();
+  });
+  if (ClockInBtn) ClockInBtn->OnClick.AddListener([view] {
+    if (view) view->ClockInBtnDown();
+  });
+  if (DrawBtn) DrawBtn->OnClick.AddListener([view] {
+    if (view) view->DrawBtnDown();
+  });
+  if (GoBtn) GoBtn->OnClick.AddListener([view] {
+    if (view) view->GoBtnDown();
+  });
   OpenBoxID = 0;
   gameModel = GameModel::Instance();
 }
@@ -33,20 +114,120 @@ void MainGameView::Awake() {
 void MainGameView::Start() {
   GM = GameManager::Instance;
   gameModel = GameModel::Instance();
+  SetShown(MoveGuide1, gameModel->IsHaveMoveGuide);
 }
+
+void MainGameView::Update() {
+  if (MoveJoystick && MoveJoystick->IsHeld()) {
+    SetShown(MoveGuide1, false);
+    gameModel->IsHaveMoveGuide = false;
+    if (Player* robot = Robot()) robot->MoveAt(*MoveJoystick);
+  }
+  if (LevelText) LevelText->SetText("lv." + std::to_string(gameModel->DiffLevel));
+  if (NowMoneyText) NowMoneyText->SetText(std::to_string(gameModel->NowMoney));
+  if (MoneyText) MoneyText->SetText(std::to_string(gameModel->Money));
+}
+
+void MainGameView::FixedUpdate() {
+  if (BuyEquipBtnText) BuyEquipBtnText->SetText(std::to_string(Price()));
+  if (gameModel->IsLogDestoryNum && MoveJoystick) Log::Info(std::to_string(gameModel->DestroyNum));
+}
+
+int MainGameView::Price() const { return 100 + 10 * gameModel->BuyCount; }
 
 void MainGameView::OpenBag() {
   gameModel->GameStage = GameModel::GameStageType::GameWaiting;
-  if (BagWin) BagWin->SetActive(true);
-  GameManager* gm = GameManager::Instance.Get();
-  if (Player* player = gm && gm->MainScenes ? gm->MainScenes->Player() : nullptr) {
-    if (player->InfoUI) player->InfoUI->GetGameObject()->SetActive(false);
-    if (player->NightLight) player->NightLight->SetActive(false);
+  if (MoveJoystick) MoveJoystick->GetGameObject()->SetActive(false);
+  SetShown(BagWin, true);
+  if (Player* robot = Robot()) {
+    if (robot->InfoUI) robot->InfoUI->GetGameObject()->SetActive(false);
+    SetShown(robot->NightLight, false);
   }
-  if (gameModel->IsHaveBagGuide && BagGuide1) BagGuide1->SetActive(true);
+  if (gameModel->IsHaveBagGuide) SetShown(BagGuide1, true);
+  if (GameObject* panel = PanelOf(NowMoneyText)) panel->SetActive(false);
+  if (GameObject* panel = PanelOf(MoneyText)) panel->SetActive(true);
+  RefreshRedPoint();
 }
 
+void MainGameView::RefreshRedPoint() {
+  SetShown(ClockInBtnRedPoint,
+           HasClaimableDay(gameModel->CommonClockInDic) || HasClaimableDay(gameModel->AdClockInDic));
+  TipManager* tips = TipManager::Instance.Get();
+  SetShown(DrawBtnRedPoint, tips && tips->DrawTip && tips->DrawTip->RedPoint());
+}
+
+void MainGameView::GoBtnDown() {
+  Play(&AudioManager::BtnDownAudio);
+  if (gameModel->IsHaveBagGuide) {
+    SetShown(BagGuide3, false);
+    gameModel->IsHaveBagGuide = false;
+  }
+  if (MoveJoystick) MoveJoystick->GetGameObject()->SetActive(true);
+  SetShown(BagWin, false);
+  if (GameManager::Instance) GameManager::Instance->OpenLevelChooseView();
+  if (Player* robot = Robot(); robot && robot->InfoUI) robot->InfoUI->GetGameObject()->SetActive(true);
+  if (GameObject* panel = PanelOf(NowMoneyText)) panel->SetActive(true);
+  if (GameObject* panel = PanelOf(MoneyText)) panel->SetActive(false);
+  gameModel->NowMoney = 0;
+}
+
+void MainGameView::BuyEquipBtnDown() {
+  if (gameModel->IsHaveBagGuide) {
+    SetShown(BagGuide1, false);
+    SetShown(BagGuide2, true);
+  }
+  const int price = Price();
+  if (gameModel->Money < price) return;
+  GameManager* gm = GameManager::Instance.Get();
+  const int hole = gm->GetNullHoleID();
+  if (hole != 0) {
+    Play(&AudioManager::BuyDownAudio);
+    gameModel->Money -= price;
+    gameModel->BuyCount += 1;
+    BagItem* bag = GetBagItem(hole);
+    bag->OpenBuyVFX();
+    gm->AddEquip(bag, 1101);
+    gm->SaveGame();
+    return;
+  }
+  // No free storage hole: nothing is paid; a locked one may be opened by an ad.
+  TipManager* tips = TipManager::Instance.Get();
+  if (tips) tips->AddSystemTip(1);
+  const int locked = gm->GetLockHoleID();
+  if (locked != 0 && tips) tips->OpenUnLockHoleTip(GetBagItem(locked));
+}
+
+void MainGameView::ClockInBtnDown() {
+  if (TipManager::Instance) TipManager::Instance->OpenClockInTip();
+}
+
+void MainGameView::DrawBtnDown() {
+  if (TipManager::Instance) TipManager::Instance->OpenDrawTip();
+}
+
+Vector3 MainGameView::GetGoldPoint() const {
+  GameManager* gm = GameManager::Instance.Get();
+  Camera* ui = gm ? gm->UICamera.Get() : nullptr;
+  Camera* main = Camera::Main();
+  if (!MoneyText || !ui || !main) return Vector3::Zero();
+  Vector3 screen = ui->WorldToScreenPoint(MoneyText->GetTransform()->Position());
+  screen.z = 10;
+  return main->ScreenToWorldPoint(screen);
+}
+
+Routine MainGameView::DelayedAddGoldVFX(int Time) {
+  co_await WaitForSeconds(static_cast<float>(Time));
+  if (!AddGoldVFX || !AddGoldVFXPrefab || !MoneyText) co_return;
+  Transform* at = AddGoldVFX->GetTransform();
+  GameObject* copy = Instantiate(*AddGoldVFXPrefab, at->Position(), at->Rotation());
+  copy->GetTransform()->SetParent(MoneyText->GetTransform(), true);
+  copy->SetActive(true);
+}
+
+void MainGameView::OpenAddGoldVFX(int AddType) { StartCoroutine(DelayedAddGoldVFX(AddType == 1 ? 0 : 1)); }
+
 BagItem* MainGameView::GetBagItem(int holeID) const {
+  if (!Bag || holeID < 1 || holeID > 16) return nullptr;
   Transform* hole = Bag->GetChild(holeID - 1);
   return hole ? hole->GetGameObject()->GetComponent<BagItem>() : nullptr;
 }

@@ -1,5 +1,6 @@
 #include "game/View/UIView/StartView.h"
 
+#include "engine/Core/Application.h"
 #include "engine/UI/Button.h"
 #include "game/GameManager.h"
 
@@ -10,5 +11,7 @@ void StartView::UpdateView(Model<>&) {}
 void StartView::StartGameBtnDown() {
   if (GameManager::Instance) GameManager::Instance->OpenMainGameView();
 }
+
+void StartView::ExitBtnDown() { engine::Application::Quit(); }
 
 }  // namespace game

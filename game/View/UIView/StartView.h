@@ -15,6 +15,7 @@ class StartView : public View {
   void UpdateView(Model<>& model) override;
   // Button handlers; the controller binds them on its first frame.
   void StartGameBtnDown();
+  void ExitBtnDown();
 };
 
 }  // namespace game

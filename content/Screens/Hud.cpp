@@ -1,11 +1,13 @@
-#include "content/Hud.h"
+#include "content/Screens/Hud.h"
 
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
+#include "content/Screens/ScreenParts.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Joystick.h"
+#include "game/View/UIView/MainGameView.h"
 
 namespace content {
 
@@ -109,6 +111,8 @@ void BuildBattleHud(Transform* mainView) {
                                Color::Rgb255(255, 236, 140, 170), SpriteArt::Disc());
   glow->RaycastTarget = false;
   glow->GetGameObject()->SetActive(false);
+  mainView->GetGameObject()->GetComponent<game::MainGameView>()->AddGoldVFXPrefab =
+      BurstTemplate("AddGoldVFX", Color::Rgb255(255, 230, 120), 200);
 }
 
 }  // namespace content
