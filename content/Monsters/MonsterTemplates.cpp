@@ -43,6 +43,9 @@ struct Kind {
   Color Skin;
   Vector3 FirePoint;
   void (*Build)(Transform* model, Color skin);
+  // The model is built in these units and shown this much larger: the small kinds are
+  // enlarged to read from the camera high above; body and agent keep the sizes above.
+  float ModelScale = 1;
 };
 
 Mat Skin(const char* name, Color c) { return ModelKit::Lit(name, c); }
@@ -227,15 +230,15 @@ void BuildWarden(Transform* t, Color c) {
 }
 
 const Kind kKinds[] = {
-    {1, "Crawler", 0.6f, 0.9f, false, false, Color::Rgb255(232, 92, 48), {0, 0.45f, 0.9f}, BuildCrawler},
-    {2, "Runner", 0.5f, 1.5f, false, false, Color::Rgb255(128, 204, 64), {0, 1.2f, 0.9f}, BuildRunner},
-    {3, "Spitter", 0.7f, 1.6f, true, false, Color::Rgb255(156, 84, 206), {0, 0.7f, 1.05f}, BuildSpitter},
+    {1, "Crawler", 0.6f, 0.9f, false, false, Color::Rgb255(232, 92, 48), {0, 0.45f, 0.9f}, BuildCrawler, 1.2f},
+    {2, "Runner", 0.5f, 1.5f, false, false, Color::Rgb255(128, 204, 64), {0, 1.2f, 0.9f}, BuildRunner, 1.3f},
+    {3, "Spitter", 0.7f, 1.6f, true, false, Color::Rgb255(156, 84, 206), {0, 0.7f, 1.05f}, BuildSpitter, 1.25f},
     {4, "Brute", 1.0f, 2.4f, false, true, Color::Rgb255(150, 112, 80), {0, 1.2f, 1.0f}, BuildBrute},
-    {5, "Gunner", 0.7f, 1.9f, true, false, Color::Rgb255(60, 122, 224), {0.6f, 1.6f, 1.15f}, BuildGunner},
+    {5, "Gunner", 0.7f, 1.9f, true, false, Color::Rgb255(60, 122, 224), {0.6f, 1.6f, 1.15f}, BuildGunner, 1.15f},
     {6, "Crusher", 1.3f, 2.8f, false, true, Color::Rgb255(160, 36, 44), {0, 1.3f, 2.0f}, BuildCrusher},
     {7, "Artillery", 1.2f, 2.0f, true, true, Color::Rgb255(214, 178, 56), {0, 1.75f, 2.05f}, BuildArtillery},
-    {8, "Shade", 0.6f, 2.0f, false, false, Color::Rgb255(92, 52, 140), {0, 1.2f, 0.7f}, BuildShade},
-    {9, "NightSniper", 0.6f, 2.5f, true, false, Color::Rgb255(40, 156, 150), {0, 2.15f, 1.75f}, BuildSniper},
+    {8, "Shade", 0.6f, 2.0f, false, false, Color::Rgb255(92, 52, 140), {0, 1.2f, 0.7f}, BuildShade, 1.2f},
+    {9, "NightSniper", 0.6f, 2.5f, true, false, Color::Rgb255(40, 156, 150), {0, 2.15f, 1.75f}, BuildSniper, 1.15f},
     {10, "NightWarden", 1.7f, 4.3f, false, true, Color::Rgb255(64, 66, 82), {0, 2.2f, 1.4f}, BuildWarden},
 };
 
@@ -244,7 +247,7 @@ const Kind kKinds[] = {
 void BuildHpBar(Transform* monster, const Kind& k) {
   constexpr float kUnitsPerMetre = 100;
   const float width = std::max(1.1f, 1.6f * k.Radius) * kUnitsPerMetre;
-  GameObject* info = ModelKit::Node("InfoUI", monster, {0, k.Height + 0.6f, 0});
+  GameObject* info = ModelKit::Node("InfoUI", monster, {0, k.Height * k.ModelScale + 0.6f, 0});
   info->AddComponent<Canvas>(CanvasRenderMode::WorldSpace);
   Transform* i = info->GetTransform();
   i->SetLocalScale(Vector3::One() * (1 / kUnitsPerMetre));
@@ -300,11 +303,14 @@ GameObject* BuildMonster(const Kind& k) {
   agent->SetUpdateRotation(false);
 
   GameObject* model = ModelKit::Node("Model", r);
+  model->GetTransform()->SetLocalScale(Vector3::One() * k.ModelScale);
   k.Build(model->GetTransform(), k.Skin);
   ModelKit::Node("FirePoint", model->GetTransform(), k.FirePoint);
   GameObject* shadow = ModelKit::Part(
       "Shadow", r,
-      {.Type = PrimitiveType::Quad, .Position = {0, 0.03f, 0}, .Scale = {2.6f * k.Radius, 2.6f * k.Radius, 1},
+      {.Type = PrimitiveType::Quad,
+       .Position = {0, 0.03f, 0},
+       .Scale = {2.6f * k.Radius * k.ModelScale, 2.6f * k.Radius * k.ModelScale, 1},
        .EulerDegrees = {90, 0, 0}},
       shade);
   shadow->GetComponent<MeshRenderer>()->CastShadows = false;
