@@ -7,6 +7,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
+#include "engine/Fx/ParticleSystem.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Render/Material.h"
@@ -19,13 +20,16 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Joystick.h"
 #include "game/Controller/GameOverController.h"
+#include "game/Controller/MainGameController.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
 #include "game/View/Bag/BagScene.h"
 #include "game/Tool/CameraMove.h"
 #include "game/VFX/DestroyVFX.h"
 #include "game/VFX/RotateOnAxis.h"
+#include "game/VFX/VFXMove.h"
 #include "game/View/Build/BulidDebrisItem.h"
 #include "game/View/UIView/GameOver/GameOverView.h"
+#include "game/View/UIView/MainGameView.h"
 #include "tests/game/WorldFixture.h"
 
 namespace gametest {
@@ -472,6 +476,38 @@ TEST_F(BattleWorldTest, TheCameraFollowsSmoothlyAndHoldsWhileTheRobotIsDead) {
   robot->IsDie = false;
   Frames(120, 1.0f / 60);
   EXPECT_LT((follower->Position() - (Vector3{20, -12, 4} + move->offset)).Magnitude(), 0.01f);
+}
+
+TEST_F(BattleWorldTest, GoldSparksHangForASecondThenFlyToTheGoldCounterAndStayOnIt) {
+  StartRun();
+  SetRow(1, 1000, 10);
+  Frames(120, 1.0f / 60);  // the camera settles behind the robot
+  game::MainGameView* hud = Manager->MainGameView()->m_View.Get();
+  GameObject* go = GameObject::Create("GoldSparks");
+  auto* ps = go->AddComponent<ParticleSystem>();
+  ps->SimulationSpace = ParticleSimulationSpace::World;
+  ps->PlayOnAwake = false;
+  ps->Looping = false;
+  ps->RateOverTime = 0;
+  ps->MaxParticles = 2;
+  go->AddComponent<game::VFXMove>();
+  // One spark a unit from the counter's point, one a hundred units away.
+  const Vector3 goal = hud->GetGoldPoint();
+  Particle near, far;
+  near.Position = goal + Vector3{0, 0, 1};
+  far.Position = goal + Vector3{100, 0, 0};
+  for (Particle* p : {&near, &far}) p->RemainingLifetime = p->StartLifetime = 30;
+  const Particle both[] = {near, far};
+  ps->SetParticles(both);
+  Frames(30, 1.0f / 60);
+  ASSERT_EQ(ps->ParticleCount(), 2);
+  EXPECT_EQ(ps->Particles()[0].Position, near.Position);  // held for the first second
+  EXPECT_EQ(ps->Particles()[1].Position, far.Position);
+  Frames(40, 1.0f / 60);
+  EXPECT_EQ(ps->Particles()[0].Position, hud->GetGoldPoint());  // within a frame's flight: on it
+  const float left = Vector3::Distance(ps->Particles()[1].Position, hud->GetGoldPoint());
+  EXPECT_LT(left, 100 - 70 * 0.1f);
+  EXPECT_GT(left, 100 - 70 * 0.25f);
 }
 
 TEST_F(BattleWorldTest, SceneEffectsSpinPinExpireAndRewardOnce) {
