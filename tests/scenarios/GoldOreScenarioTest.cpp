@@ -16,10 +16,9 @@ using scenario::ScriptRun;
 
 class GoldOreScenario : public scenario::ScriptScenario {};
 
-// Waits for the main screen handing the stick to the robot.
 // The robot walks from its start point into the nearest gold ore and digs its points: the
 // ore pays its gold and score once, and flies off to the gold counter.
-TEST_F(GoldOreScenario, DISABLED_TheRobotDigsTheNearestOreOpen) {
+TEST_F(GoldOreScenario, TheRobotDigsTheNearestOreOpen) {
   // Where the run starts with this seed, and where the ore lies.
   const ScriptRun look = Play(R"(
     wait-until LoadTip.active==false 10s

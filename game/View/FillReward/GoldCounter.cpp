@@ -1,25 +1,28 @@
 #include "game/View/FillReward/GoldCounter.h"
 
-#include "engine/Render/Camera.h"
+#include "game/Controller/MainGameController.h"
+#include "game/GameManager.h"
+#include "game/View/UIView/MainGameView.h"
 
 namespace game {
 
 using namespace engine;
 
 namespace {
-// The counter sits near the top right of the screen; flying gold ends this far in front of
-// the camera.
-constexpr float kViewportX = 0.85f;
-constexpr float kViewportY = 0.95f;
-constexpr float kDepth = 10.0f;
+MainGameView* MainView() {
+  GameManager* gm = GameManager::Instance.Get();
+  MainGameController* controller = gm ? gm->MainGameView() : nullptr;
+  return controller ? controller->m_View.Get() : nullptr;
+}
 }  // namespace
 
 Vector3 GoldCounter::Point() {
-  Camera* cam = Camera::Main();
-  if (!cam) return Vector3::Zero();
-  return cam->ViewportToWorldPoint({kViewportX, kViewportY, kDepth});
+  MainGameView* view = MainView();
+  return view ? view->GetGoldPoint() : Vector3::Zero();
 }
 
-void GoldCounter::PlayArrival() {}
+void GoldCounter::PlayArrival() {
+  if (MainGameView* view = MainView()) view->StartCoroutine(view->DelayedAddGoldVFX(0));
+}
 
 }  // namespace game

@@ -3,13 +3,14 @@
 
 namespace game {
 
-// Where flying gold ends: the HUD's gold counter, as seen from the battle camera.
+// Where flying gold ends: the main screen's gold counter, as seen from the battle camera.
+// Both calls go to the main screen's view; without one, gold flies to the world's origin.
 class GoldCounter {
  public:
   // The world point in front of the main camera under the gold counter; asked afresh each
   // frame, since the camera follows the robot.
   static engine::Vector3 Point();
-  // Plays the counter's gold-arrival effect.
+  // Starts the counter's gold-arrival effect (at once).
   static void PlayArrival();
 };
 
