@@ -11,6 +11,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Services/FileAccess.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Joystick.h"
@@ -20,6 +21,8 @@
 #include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
+#include "game/View/Bag/BagItem.h"
+#include "game/View/Bag/EquipItem.h"
 #include "game/View/Bullet/BulletBase.h"
 #include "game/View/Monster/MonsterItem.h"
 #include "game/View/Player/Player.h"
@@ -438,6 +441,35 @@ JsonText::Value Screens() {
   return screens;
 }
 
+// The sixteen holes of the bag as the screen shows them: the hole's state and the
+// equipment id its item view shows (0 when the view is hidden or empty).
+JsonText::Value BagHoles() {
+  JsonText::Value holes = JsonText::Value::array();
+  auto* manager = game::GameManager::Instance.Get();
+  GameModel* model = GameModel::Instance();
+  if (!manager || !model) return holes;
+  for (int id = 1; id <= 16; ++id) {
+    game::BagItem* bag = manager->GetBagItem(id);
+    if (!bag) return JsonText::Value::array();
+    JsonText::Value hole = JsonText::Value::object();
+    hole["hole"] = id;
+    const int* state = model->HoleDataDic.Find(id);
+    hole["state"] = state ? *state : 0;
+    const bool shown = bag->Equip && bag->Equip->GetGameObject()->ActiveSelf() && bag->Equip->Data;
+    hole["equip"] = shown && bag->Equip->Data->config ? bag->Equip->Data->config->ID : 0;
+    holes.push_back(hole);
+  }
+  return holes;
+}
+
+// The save file as it stands on disk, parsed (null when there is none or it is not JSON).
+JsonText::Value SavedFile(const std::string& path) {
+  std::string text, error;
+  JsonText::Value json;
+  if (path.empty() || !engine::FileAccess::ReadAllText(path, text) || !JsonText::TryParse(text, json, error)) return nullptr;
+  return json;
+}
+
 JsonText::Value Buttons() {
   JsonText::Value list = JsonText::Value::array();
   for (engine::Selectable* s : engine::Selectable::AllActive())
@@ -470,6 +502,8 @@ JsonText::Value StateSnapshot() {
   state["buttons"] = Buttons();
   auto* manager = game::GameManager::Instance.Get();
   state["save"] = manager ? manager->SavePath() : std::string();
+  state["bag"] = BagHoles();
+  state["saved"] = SavedFile(manager ? manager->SavePath() : std::string());
   return state;
 }
 

@@ -122,7 +122,7 @@ void BuildGuides(Transform* win) {
   // The buttons stand near the bottom: their centres are 1920 / 2 - 200 below the middle.
   const Vector2 buyAt{-240, -760}, goAt{240, -760};
   Image* hand = nullptr;
-  GameObject* guide1 = Hint("BagGuide1", win, {0, -560}, "BUY A WEAPON", buyAt, &hand);
+  GameObject* guide1 = Hint("BagGuide1", win, {0, -560}, "BUY A WEAPON", buyAt + Vector2{110, -20}, &hand);
   guide1->AddComponent<game::BagGuide1Item>()->Hand = hand->GetGameObject();
 
   GameObject* guide2 = Hint("BagGuide2", win, {0, 40}, "DRAG IT ONTO THE ROBOT", HolePosition(1), &hand);
@@ -133,7 +133,7 @@ void BuildGuides(Transform* win) {
   slide->point2 = UiKit::Element("point2", guide2->GetTransform(), {.AnchoredPosition = HolePosition(11), .SizeDelta = {0, 0}})
                       ->GetTransform();
 
-  GameObject* guide3 = Hint("BagGuide3", win, {0, -560}, "READY? GO!", goAt, &hand);
+  GameObject* guide3 = Hint("BagGuide3", win, {0, -560}, "READY? GO!", goAt + Vector2{110, -20}, &hand);
   guide3->AddComponent<game::BagGuide1Item>()->Hand = hand->GetGameObject();
 }
 

@@ -16,8 +16,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Vector2 kCardAt{0, 200};
-constexpr Vector2 kCardSize{800, 900};
+constexpr Vector2 kCardAt{0, 120};
+constexpr Vector2 kCardSize{760, 820};
 
 GameObject* StageCard(const char* name, Transform* view, const std::shared_ptr<Sprite>& picture, const char* title,
                       Color titleColor) {
@@ -46,13 +46,14 @@ Button* ArrowButton(const char* name, Transform* view, float x, bool left) {
 
 void BuildLevelChooser(Transform* view) {
   auto* chooser = view->GetGameObject()->GetComponent<game::LevelChooseView>();
-  UiKit::Picture("Dim", view, UiKit::kStretch, Color(0.03f, 0.05f, 0.1f, 0.92f));
+  // A full screen of its own: nothing of the run behind shows through.
+  UiKit::Picture("Dim", view, UiKit::kStretch, Color::Rgb255(12, 16, 30));
   UiKit::Label("Title", view, {.AnchorMin = {0.5f, 1}, .AnchorMax = {0.5f, 1}, .AnchoredPosition = {0, -130}, .SizeDelta = {900, 120}},
                "CHOOSE STAGE", 90, Color::White());
 
   // The run gold at the top right, where the counters stand on the main screen.
   Image* goldPanel = UiKit::Panel("Gold", view,
-                                  {.AnchorMin = {1, 1}, .AnchorMax = {1, 1}, .Pivot = {1, 1}, .AnchoredPosition = {-40, -250},
+                                  {.AnchorMin = {1, 1}, .AnchorMax = {1, 1}, .Pivot = {1, 1}, .AnchoredPosition = {-40, -225},
                                    .SizeDelta = {300, 110}},
                                   Color(0.06f, 0.08f, 0.14f, 0.8f), 55);
   goldPanel->RaycastTarget = false;
@@ -86,9 +87,9 @@ void BuildLevelChooser(Transform* view) {
   chooser->RightBtn = ArrowButton("RightBtn", view, 470, false);
 
   // Progress in the shown stage: the best level reached of its levels.
-  UiKit::Label("BestCaption", view, {.AnchoredPosition = {0, -330}, .SizeDelta = {700, 70}}, "BEST LEVEL", 48,
+  UiKit::Label("BestCaption", view, {.AnchoredPosition = {0, -365}, .SizeDelta = {700, 70}}, "BEST LEVEL", 48,
                Color::Rgb255(180, 190, 215));
-  Image* frame = UiKit::Panel("ProgressFrame", view, {.AnchoredPosition = {0, -420}, .SizeDelta = {760, 90}},
+  Image* frame = UiKit::Panel("ProgressFrame", view, {.AnchoredPosition = {0, -455}, .SizeDelta = {760, 90}},
                               Color::Rgb255(50, 56, 74), 45);
   frame->RaycastTarget = false;
   Image* fill = UiKit::Panel("ScenesProgressImage", frame->GetTransform(), {.SizeDelta = {730, 62}},

@@ -50,7 +50,7 @@ void BuildResultScreen(Transform* view) {
   Transform* c = card->GetTransform();
   UiKit::Label("Title", c, {.AnchoredPosition = {0, 470}, .SizeDelta = {900, 120}}, "ROBOT DOWN", 96,
                Color::Rgb255(255, 110, 90));
-  UiKit::Label("Caption", c, {.AnchoredPosition = {0, 350}, .SizeDelta = {900, 70}}, "GOLD THIS RUN", 50,
+  UiKit::Label("Caption", c, {.AnchoredPosition = {0, 350}, .SizeDelta = {900, 70}}, "YOUR REWARD", 50,
                Color::Rgb255(180, 190, 215));
   UiKit::Picture("Coin", c, {.AnchoredPosition = {-250, 220}, .SizeDelta = {130, 130}}, Color::White(),
                  SpriteArt::Coin())

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "engine/Services/JsonText.h"
+
 #include "tests/scenarios/ScriptScenario.h"
 
 namespace scenario {
@@ -25,6 +30,108 @@ state {out}/reward.json
     EXPECT_EQ(run.State("nofill.json")["model"][flag], false);
     EXPECT_EQ(run.State("reward.json")["model"][flag], true);
   }
+}
+
+// One way the result screen's ad can go: the network's outcome, whether the viewer closes
+// the ad with its close button, and whether the run's gold is then multiplied.
+struct AdPath {
+  const char* name;
+  const char* outcome;
+  bool viewerCloses;
+  bool rewarded;
+};
+
+// A run that ends at once with 120 run gold, its result screen held long enough for every
+// ad kind to have loaded, and the ad button pressed; without a reward the player gives up.
+std::string ResultScreenAd(const AdPath& path) {
+  std::string text = std::string("ads ") + path.outcome + R"(
+wait-until LoadTip.active==false 10s
+set Money 0
+set NowMoney 120
+set EnergyHP 1
+wait-until model.GameStage==GameOver 120s
+wait 8s
+state {out}/over.json
+tap AdBtn
+state {out}/asked.json
+)";
+  if (path.viewerCloses) text += "wait 1.5s\ntap AdCard/CloseBtn\n";
+  text += "wait 6s\n";
+  if (!path.rewarded) text += "wait-until GiveUpBtn.active 5s\nstate {out}/giving-up.json\ntap GiveUpBtn\n";
+  text += R"(wait-until model.GameStage==GameWaiting 10s
+state {out}/bag.json
+wait 10s
+state {out}/later.json
+)";
+  return text;
+}
+
+class ResultScreenAdScenario : public ScriptScenario, public ::testing::WithParamInterface<AdPath> {};
+
+// Under every outcome the run's gold is banked once, multiplied by the needle's zone only
+// when the ad paid its reward, saved, and the game is back in the bag.
+TEST_P(ResultScreenAdScenario, BanksTheRunsGoldOnceAndReturnsToTheBag) {
+  const AdPath& path = GetParam();
+  const ScriptRun run = Play(ResultScreenAd(path));
+  ASSERT_EQ(run.ExitCode, 0) << run.Error;
+  const auto& over = run.State("over.json");
+  const auto& asked = run.State("asked.json");
+  const auto& bag = run.State("bag.json");
+  const auto& later = run.State("later.json");
+  ASSERT_GE(over["model"]["NowMoney"].get<int>(), 120);
+  // Gold still flying to the counter after the run may land while the screen is up: the
+  // multiplied amount is fixed when the ad is asked for, the plain one when giving up.
+  const int expected =
+      path.rewarded ? static_cast<int>(asked["model"]["OverMultiple"].get<float>() *
+                                       static_cast<float>(asked["model"]["NowMoney"].get<int>()))
+                    : run.State("giving-up.json")["model"]["NowMoney"].get<int>();
+  EXPECT_EQ(bag["model"]["Money"].get<int>(), expected);
+  EXPECT_EQ(bag["model"]["NowMoney"].get<int>(), 0);
+  EXPECT_EQ(later["model"]["Money"].get<int>(), expected) << "banked once";
+  EXPECT_EQ(bag["screens"]["BagWin"], true);
+  EXPECT_EQ(bag["screens"]["GameOverView"], false);
+  engine::JsonText::Value save;
+  std::string error;
+  ASSERT_TRUE(engine::JsonText::TryParse(ReadFile(SavePath()), save, error)) << error;
+  EXPECT_EQ(save["Money"].get<int>(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOutcome, ResultScreenAdScenario,
+                         ::testing::Values(AdPath{"Watched", "reward", false, true},
+                                           AdPath{"ClosedByTheViewer", "reward", true, false},
+                                           AdPath{"ClosedEarly", "close", false, false},
+                                           AdPath{"FailsToShow", "fail", false, false},
+                                           AdPath{"NoFill", "nofill", false, false}),
+                         [](const ::testing::TestParamInfo<AdPath>& info) { return std::string(info.param.name); });
+
+// With no ad ever loading, a whole loop still plays: a run, its result screen (whose ad
+// button offers nothing), the bag, the level chooser and the next run.
+TEST_F(AdsScenario, WithEveryLoadFailingAWholeLoopCompletes) {
+  const ScriptRun run = Play(R"(ads nofill
+wait-until LoadTip.active==false 10s
+set EnergyHP 1
+wait-until model.GameStage==GameOver 120s
+wait 8s
+tap AdBtn
+wait-until GiveUpBtn.active 5s
+tap GiveUpBtn
+wait-until model.GameStage==GameWaiting 10s
+state {out}/bag.json
+tap BagWin/GoBtn
+wait-until PlayBtn.active 5s
+tap PlayBtn
+wait-until model.GameStage==GamePlaying 10s
+wait-until LoadTip.active==false 10s
+wait 2s
+state {out}/next.json
+)");
+  ASSERT_EQ(run.ExitCode, 0) << run.Error;
+  EXPECT_EQ(run.State("bag.json")["model"]["RewardedADIsLoad"], false);
+  EXPECT_EQ(run.State("bag.json")["model"]["RewardedInterstitialADIsLoad"], false);
+  const auto& next = run.State("next.json");
+  EXPECT_EQ(next["model"]["GameStage"], "GamePlaying");
+  EXPECT_EQ(next["robot"]["IsDie"], false);
+  EXPECT_GT(next["model"]["EnergyHP"].get<int>(), 1) << "the new run starts with full energy";
 }
 
 #endif

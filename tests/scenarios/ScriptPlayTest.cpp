@@ -148,6 +148,25 @@ TEST_F(MainScenePlay, ARobotLowOnEnergyDiesAmongTheMonstersAndTheResultScreenFol
   EXPECT_NEAR(over["time"].get<double>() - dead["time"].get<double>(), 1.5, 0.1);
 }
 
+TEST_F(MainScenePlay, AWholeLoopIsPlayedByTapsUntilAPopUpCoversTheBag) {
+  const ScriptRun run = PlayFile("loop-by-taps.script");
+  EXPECT_EQ(run.ExitCode, 3);
+  EXPECT_EQ(run.Error, "script " + ScriptFile() +
+                           ":18: tap GoBtn: MainGameView/Screen/BagWin/GoBtn is covered by TipManager/ClockInTip/BGBtn");
+  const auto hasButton = [](const JsonText::Value& state, const std::string& path) {
+    for (const auto& b : state["buttons"])
+      if (b == path) return true;
+    return false;
+  };
+  EXPECT_TRUE(hasButton(run.State("result.json"), "GameOverView/Screen/Card/AdBtn"));
+  const JsonText::Value& bag = run.State("bag.json");
+  EXPECT_EQ(bag["screens"]["BagWin"], true);
+  EXPECT_EQ(bag["screens"]["GameOverView"], false);
+  EXPECT_TRUE(hasButton(bag, "MainGameView/Screen/BagWin/BuyEquipBtn"));
+  EXPECT_EQ(run.State("bought.json")["model"]["Money"].get<int>(), bag["model"]["Money"].get<int>() - 100);
+  EXPECT_EQ(run.State("checkin.json")["screens"]["ClockInTip"], true);
+}
+
 TEST_F(MainScenePlay, SetChangesTheModelAndWaitUntilSeesIt) {
   const ScriptRun run = Play(R"(
     wait-until model.GameStage==GamePlaying 5s

@@ -92,6 +92,12 @@ void EquipItem::OnDrag(PointerEventData& eventData) {
 
 void EquipItem::OnPointerUp(PointerEventData&) {
   Tween::Scale(GetTransform(), 1.0f, kLiftSeconds);
+  // The hole it was let go over grows back: the view may be hidden by the drop, and a
+  // hidden view never reports leaving the hole.
+  if (BagItem* target = TargetBag.Get(); target && target->isZoomed && target->Equip) {
+    Tween::Scale(target->Equip->GetTransform(), 1.0f, kLiftSeconds);
+    target->isZoomed = false;
+  }
   Drop();
   BackToOwnHole();
 }

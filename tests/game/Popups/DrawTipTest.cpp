@@ -5,8 +5,11 @@
 #include "content/Popups/EquipIcon.h"
 #include "engine/Core/Random.h"
 #include "engine/UI/RectTransform.h"
+#include "game/Controller/MainGameController.h"
+#include "game/Manager/TipManager/Tip/ClockInTip.h"
 #include "game/Manager/TipManager/Tip/DrawTip.h"
 #include "game/Manager/TipManager/Tip/WheelPrize.h"
+#include "game/View/UIView/MainGameView.h"
 #include "tests/game/Popups/PopupFixture.h"
 
 namespace gametest {
@@ -278,6 +281,27 @@ TEST_F(DrawTipTest, AnAdClosedEarlyGivesNoSpin) {
   EXPECT_EQ(Model->AdDrawTime, 0);
   EXPECT_TRUE(Tip().AdSpinBtn->Interactable);
   EXPECT_EQ(CountEvents("drawtip_ad_succeed:succeed"), 0);
+}
+
+// Closing either pop-up brings the bag's red dots up to date.
+TEST_F(DrawTipTest, ClosingTheCheckInOrTheWheelRefreshesTheBagsDots) {
+  Start(Utc(2027, 1, 3, 9));
+  game::MainGameView* bag = Manager->MainGameView()->m_View.Get();
+  bag->ClockInBtnRedPoint->SetActive(false);
+  bag->DrawBtnRedPoint->SetActive(false);
+  Tips->OpenClockInTip();
+  RunSeconds(0.5);
+  Tips->ClockInTip->BGBtnDown();
+  EXPECT_TRUE(bag->ClockInBtnRedPoint->ActiveSelf()) << "day 1 is claimable";
+  EXPECT_TRUE(bag->DrawBtnRedPoint->ActiveSelf());
+
+  Model->CommonClockInDic.Set(1, 3);
+  Model->AdClockInDic.Set(1, 3);
+  Model->CommonDrawTime = Model->AdDrawTime = Utc(2027, 1, 3, 8);
+  Open();
+  Tip().ReturnBtn->Press();
+  EXPECT_FALSE(bag->DrawBtnRedPoint->ActiveSelf()) << "both spins spent today";
+  EXPECT_FALSE(bag->ClockInBtnRedPoint->ActiveSelf());
 }
 
 // The wheel's art agrees with the prize table: turned to any sector's angle, the prize

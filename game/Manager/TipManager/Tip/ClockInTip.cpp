@@ -37,7 +37,7 @@ void Grant(int type, int id, int num) {
   }
   if (!gm) return;
   BagItem* bag = gm->GetBagItem(gm->GetNullHoleID());
-  // TODO(popups): the purchase effect at the hole (BagItem::OpenBuyVFX) once the bag has it.
+  if (bag) bag->OpenBuyVFX();
   gm->AddEquip(bag, id);
 }
 

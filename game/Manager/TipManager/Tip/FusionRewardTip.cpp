@@ -64,7 +64,7 @@ void FusionRewardTip::RewardADBtnDown() {
       BagItem* bag = gm->GetBagItem(gm->GetNullHoleID());
       gm->AddEquip(bag, self->FusionRewardID);
       gm->SaveGame();
-      // TODO(popups): the purchase effect at the hole (BagItem::OpenBuyVFX) once the bag has it.
+      if (bag) bag->OpenBuyVFX();
     }
     self->CloseTip();
   });

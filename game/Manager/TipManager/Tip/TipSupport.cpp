@@ -1,10 +1,12 @@
 #include "game/Manager/TipManager/Tip/TipSupport.h"
 
 #include "engine/Audio/AudioSource.h"
+#include "game/Controller/MainGameController.h"
 #include "game/GameManager.h"
 #include "game/Manager/AudioManager/AudioManager.h"
 #include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
+#include "game/View/UIView/MainGameView.h"
 
 namespace game {
 
@@ -39,7 +41,9 @@ bool TipSupport::RewardAdReady() {
 }
 
 void TipSupport::RefreshRedPoint() {
-  // TODO(popups): MainGameView::RefreshRedPoint once the bag window has its red dots.
+  GameManager* gm = GameManager::Instance.Get();
+  MainGameController* controller = gm ? gm->MainGameView() : nullptr;
+  if (controller && controller->m_View) controller->m_View->RefreshRedPoint();
 }
 
 }  // namespace game
