@@ -15,17 +15,19 @@ void RenderTarget::Release() {
   if (msFbo_) glDeleteFramebuffers(1, &msFbo_);
   if (msColour_) glDeleteRenderbuffers(1, &msColour_);
   if (msDepth_) glDeleteRenderbuffers(1, &msDepth_);
-  fbo_ = colour_ = depth_ = msFbo_ = msColour_ = msDepth_ = 0;
+  if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+  if (sceneColour_) glDeleteTextures(1, &sceneColour_);
+  fbo_ = colour_ = depth_ = msFbo_ = msColour_ = msDepth_ = sceneFbo_ = sceneColour_ = 0;
   width_ = height_ = 0;
 }
 
-bool RenderTarget::Resize(int width, int height, int samples) {
+bool RenderTarget::Resize(int width, int height, int samples, bool sceneBuffer) {
   if (width < 1) width = 1;
   if (height < 1) height = 1;
   GLint maxSamples = 1;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples = samples > maxSamples ? maxSamples : samples;
-  if (fbo_ && width == width_ && height == height_ && samples == samples_) return true;
+  if (fbo_ && width == width_ && height == height_ && samples == samples_ && sceneBuffer == sceneBuffer_) return true;
   Release();
   glGenTextures(1, &colour_);
   glBindTexture(GL_TEXTURE_2D, colour_);
@@ -53,6 +55,21 @@ bool RenderTarget::Resize(int width, int height, int samples) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, msDepth_);
     complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
+  sceneBuffer = sceneBuffer && samples <= 1;  // a scene buffer goes with one sample a pixel
+  if (complete && sceneBuffer) {
+    glGenTextures(1, &sceneColour_);
+    glBindTexture(GL_TEXTURE_2D, sceneColour_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &sceneFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColour_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!complete) {
     engine::Log::Error("robot-arena: the frame buffer is incomplete");
@@ -62,11 +79,17 @@ bool RenderTarget::Resize(int width, int height, int samples) {
   width_ = width;
   height_ = height;
   samples_ = samples;
+  sceneBuffer_ = sceneBuffer;
   return true;
 }
 
 void RenderTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
+  glViewport(0, 0, width_, height_);
+}
+
+void RenderTarget::BindScene() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_ ? sceneFbo_ : msFbo_ ? msFbo_ : fbo_);
   glViewport(0, 0, width_, height_);
 }
 

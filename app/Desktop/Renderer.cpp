@@ -12,14 +12,14 @@ Renderer::Renderer() : scene_(meshes_, textures_), ui_(textures_), worldUi_(text
 Renderer::~Renderer() = default;
 
 bool Renderer::Init() {
-  ready_ = scene_.Init() && ui_.Init() && worldUi_.Init();
+  ready_ = scene_.Init() && ui_.Init() && worldUi_.Init() && edges_.Init();
   return ready_;
 }
 
 void Renderer::RenderFrame(int width, int height) {
   stats_ = {};
-  if (!ready_ || !target_.Resize(width, height)) return;
-  target_.Bind();
+  if (!ready_ || !target_.Resize(width, height, 1, true)) return;
+  target_.BindScene();
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
@@ -28,12 +28,22 @@ void Renderer::RenderFrame(int width, int height) {
   const std::vector<engine::Canvas*> canvases = engine::Canvas::RootCanvases();
   const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras();
   worldUi_.Collect();
+  bool smoothed = !target_.HasSceneBuffer();
+  auto smooth = [&] {
+    if (smoothed) return;
+    smoothed = true;
+    target_.Bind();
+    edges_.Draw(target_.SceneTexture(), target_.Width(), target_.Height());
+    ++stats_.DrawCalls;
+  };
   for (engine::Camera* camera : cameras) {
     scene_.Draw(*camera, snapshot_, stats_);
+    smooth();
     worldUi_.Draw(*camera, stats_);
     for (engine::Canvas* canvas : canvases)
       if (!canvas->IsWorldSpace() && canvas->EventCamera() == camera) ui_.Draw(*canvas, width, height, stats_);
   }
+  smooth();
   for (engine::Canvas* canvas : canvases) {
     if (canvas->IsWorldSpace()) continue;
     const engine::Camera* cam = canvas->EventCamera();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Desktop/EdgeSmoothPass.h"
 #include "app/Desktop/FrameStats.h"
 #include "app/Desktop/GpuMeshCache.h"
 #include "app/Desktop/GpuTextureCache.h"
@@ -16,7 +17,9 @@ namespace desktop {
 
 // Draws the scene as it stands into the frame target: the cameras in depth order, each
 // with its 3D pass, the world canvases it sees, and then the screen canvases it shows;
-// overlay canvases come last, over everything. Needs a current GL 3.3 context. It only reads the scene.
+// overlay canvases come last, over everything. The first camera's 3D picture is drawn with
+// one sample a pixel and its edges smoothed by a full-screen pass before anything is drawn
+// over it, so bars, text and icons stay sharp. Needs a current GL 3.3 context. It only reads the scene.
 class Renderer {
  public:
   Renderer();
@@ -44,6 +47,7 @@ class Renderer {
   ScenePass scene_;
   UiPass ui_;
   WorldUiPass worldUi_;
+  EdgeSmoothPass edges_;
   SceneSnapshot snapshot_;
   RenderTarget target_;
   FrameStats stats_;

@@ -46,9 +46,12 @@ bool ScenePass::Init() {
   const std::string version = shaders::kVersion;
   const std::string instanced = version + shaders::kMeshVertex;
   const std::string perObject = version + shaders::kPerObject + shaders::kMeshVertex;
-  const std::string fragment = shaders::kMeshFragment;
-  if (!meshProgram_.Build("mesh", instanced.c_str(), fragment.c_str())) return false;
-  if (!objectProgram_.Build("mesh per object", perObject.c_str(), fragment.c_str())) return false;
+  const std::string plain = version + shaders::kMeshFragment;
+  const std::string textured = version + shaders::kTextured + shaders::kMeshFragment;
+  if (!meshPrograms_[0].Build("mesh", instanced.c_str(), plain.c_str())) return false;
+  if (!meshPrograms_[1].Build("mesh textured", instanced.c_str(), textured.c_str())) return false;
+  if (!objectPrograms_[0].Build("mesh per object", perObject.c_str(), plain.c_str())) return false;
+  if (!objectPrograms_[1].Build("mesh per object textured", perObject.c_str(), textured.c_str())) return false;
   if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
   if (!particles_.Init()) return false;
   glGenBuffers(1, &instanceBuffer_);
@@ -70,7 +73,9 @@ void ScenePass::DrawSky(const engine::Camera& camera, const engine::Matrix4x4& v
   glUniform3f(skyProgram_.Uniform("uTop"), sky.SkyTop.r, sky.SkyTop.g, sky.SkyTop.b);
   glUniform3f(skyProgram_.Uniform("uHorizon"), sky.SkyHorizon.r, sky.SkyHorizon.g, sky.SkyHorizon.b);
   glUniform3f(skyProgram_.Uniform("uBottom"), sky.SkyBottom.r, sky.SkyBottom.g, sky.SkyBottom.b);
-  glDisable(GL_DEPTH_TEST);
+  // On the far plane: it shows only where the depth is still clear.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -137,8 +142,6 @@ void ScenePass::Draw(const engine::Camera& camera, const SceneSnapshot& scene, F
   switch (camera.ClearFlags) {
     case engine::CameraClear::Skybox:
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(camera, viewProjection);
-      ++stats.DrawCalls;
       break;
     case engine::CameraClear::SolidColor: {
       const engine::Color c = camera.BackgroundColor;
@@ -152,13 +155,13 @@ void ScenePass::Draw(const engine::Camera& camera, const SceneSnapshot& scene, F
     case engine::CameraClear::Nothing:
       break;
   }
-  DrawMeshes(camera, scene, view, viewProjection, stats);
+  DrawMeshes(camera, scene, view, viewProjection, camera.ClearFlags == engine::CameraClear::Skybox, stats);
   particles_.Draw(camera, scene, stats);
   glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& scene, const engine::Matrix4x4& view,
-                           const engine::Matrix4x4& viewProjection, FrameStats& stats) {
+                           const engine::Matrix4x4& viewProjection, bool sky, FrameStats& stats) {
   opaque_.clear();
   transparent_.clear();
   for (engine::MeshRenderer* r : scene.Renderers) {
@@ -179,7 +182,13 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& sc
     std::memcpy(item.Data + 16, colour, sizeof colour);
     (m->Blend == engine::BlendMode::Opaque ? opaque_ : transparent_).push_back(item);
   }
-  if (opaque_.empty() && transparent_.empty()) return;
+  if (opaque_.empty() && transparent_.empty()) {
+    if (sky) {
+      DrawSky(camera, viewProjection);
+      ++stats.DrawCalls;
+    }
+    return;
+  }
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
     if (a.MeshKey != b.MeshKey) return a.MeshKey < b.MeshKey;
     if (a.Texture != b.Texture) return a.Texture < b.Texture;
@@ -197,11 +206,15 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& sc
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
                GL_STREAM_DRAW);
 
-  program_ = instancing_ ? &meshProgram_ : &objectProgram_;
-  program_->Use();
-  glUniformMatrix4fv(program_->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
-  glUniform1i(program_->Uniform("uTexture"), 0);
-  SetLights(*program_, camera, scene);
+  programs_ = instancing_ ? meshPrograms_ : objectPrograms_;
+  for (int k = 1; k >= 0; --k) {
+    programs_[k].Use();
+    glUniformMatrix4fv(programs_[k].Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
+    glUniform1i(programs_[k].Uniform("uTexture"), 0);
+    SetLights(programs_[k], camera, scene);
+  }
+  program_ = nullptr;
+  UseProgram(programs_[0]);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -211,6 +224,12 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& sc
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   DrawItems(opaque_, 0, stats);
+  if (sky) {
+    DrawSky(camera, viewProjection);
+    ++stats.DrawCalls;
+    program_ = nullptr;
+    glEnable(GL_CULL_FACE);
+  }
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   DrawItems(transparent_, opaque_.size(), stats);
@@ -219,11 +238,17 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& sc
   glBindVertexArray(0);
 }
 
+void ScenePass::UseProgram(ShaderProgram& program) {
+  if (program_ == &program) return;
+  program_ = &program;
+  program.Use();
+  litLocation_ = program.Uniform("uLit");
+  modelLocation_ = program.Uniform("uModel");
+  colorLocation_ = program.Uniform("uColor");
+  emissionLocation_ = program.Uniform("uEmission");
+}
+
 void ScenePass::DrawItems(std::vector<Item>& items, size_t firstInstance, FrameStats& stats) {
-  const GLint litLocation = program_->Uniform("uLit");
-  const GLint modelLocation = program_->Uniform("uModel");
-  const GLint colorLocation = program_->Uniform("uColor");
-  const GLint emissionLocation = program_->Uniform("uEmission");
   int lit = -1;
   float winding = 0;
   engine::BlendMode blend = engine::BlendMode::Opaque;
@@ -240,8 +265,14 @@ void ScenePass::DrawItems(std::vector<Item>& items, size_t firstInstance, FrameS
       i = end;
       continue;
     }
+    // The white stand-in of an untextured material is not sampled at all.
+    ShaderProgram& wanted = programs_[first.Texture == textures_.White() ? 0 : 1];
+    if (program_ != &wanted) {
+      UseProgram(wanted);
+      lit = -1;
+    }
     const int wantLit = first.Material->Shader == engine::ShaderKind::Lit ? 1 : 0;
-    if (wantLit != lit) glUniform1i(litLocation, lit = wantLit);
+    if (wantLit != lit) glUniform1i(litLocation_, lit = wantLit);
     // Triangles wind clockwise seen from outside; a mirrored object turns them over.
     if (first.Data[23] != winding) glFrontFace((winding = first.Data[23]) > 0 ? GL_CW : GL_CCW);
     if (first.Material->Blend != blend || i == 0) {
@@ -261,9 +292,9 @@ void ScenePass::DrawItems(std::vector<Item>& items, size_t firstInstance, FrameS
       glBindVertexArray(gpu->SingleVao);
       for (size_t k = i; k < end; ++k) {
         const float* d = items[k].Data;
-        glUniformMatrix4fv(modelLocation, 1, GL_FALSE, d);
-        glUniform4fv(colorLocation, 1, d + 16);
-        glUniform4fv(emissionLocation, 1, d + 20);
+        glUniformMatrix4fv(modelLocation_, 1, GL_FALSE, d);
+        glUniform4fv(colorLocation_, 1, d + 16);
+        glUniform4fv(emissionLocation_, 1, d + 20);
         glDrawElements(GL_TRIANGLES, gpu->IndexCount, GL_UNSIGNED_INT, nullptr);
         ++stats.DrawCalls;
       }

@@ -18,7 +18,8 @@ namespace desktop {
 // The 3D pass of one camera: its clear (sky or colour), then every mesh renderer it sees.
 // Renderers sharing a mesh and surface kind become one instanced draw; colour and emission
 // travel per instance, so a renderer with its own material (a hit flash) still batches.
-// Transparent surfaces are drawn after the opaque ones, farthest first; particles last.
+// The sky fills what the opaque surfaces left; transparent surfaces come after it, farthest
+// first; particles last.
 class ScenePass {
  public:
   ScenePass(GpuMeshCache& meshes, GpuTextureCache& textures) : meshes_(meshes), textures_(textures) {}
@@ -47,12 +48,16 @@ class ScenePass {
   void SetLights(ShaderProgram& program, const engine::Camera& camera, const SceneSnapshot& scene);
   void DrawItems(std::vector<Item>& items, size_t firstInstance, FrameStats& stats);
   void DrawMeshes(const engine::Camera& camera, const SceneSnapshot& scene, const engine::Matrix4x4& view,
-                  const engine::Matrix4x4& viewProjection, FrameStats& stats);
+                  const engine::Matrix4x4& viewProjection, bool sky, FrameStats& stats);
+  void UseProgram(ShaderProgram& program);
 
   GpuMeshCache& meshes_;
   GpuTextureCache& textures_;
-  ShaderProgram meshProgram_, objectProgram_, skyProgram_;
-  ShaderProgram* program_ = &meshProgram_;
+  // [0] untextured, [1] textured.
+  ShaderProgram meshPrograms_[2], objectPrograms_[2], skyProgram_;
+  ShaderProgram* programs_ = meshPrograms_;
+  ShaderProgram* program_ = nullptr;
+  GLint litLocation_ = -1, modelLocation_ = -1, colorLocation_ = -1, emissionLocation_ = -1;
   ParticlePass particles_;
   GLuint instanceBuffer_ = 0, emptyVao_ = 0;
   bool instancing_ = true;

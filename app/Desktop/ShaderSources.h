@@ -46,7 +46,10 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+// "#define TEXTURED" before it samples the material's texture; without it the surface is
+// its colour alone (the same picture for an untextured material, one fetch a pixel less).
+inline constexpr const char* kTextured = "#define TEXTURED\n";
+inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
@@ -66,7 +69,11 @@ uniform vec2 uFogRange;
 uniform vec3 uCameraPosition;
 out vec4 outColor;
 void main() {
+#ifdef TEXTURED
   vec4 albedo = vColor * texture(uTexture, vUv);
+#else
+  vec4 albedo = vColor;
+#endif
   vec3 colour = albedo.rgb;
   if (uLit != 0) {
     // World and view space share handedness, so (d/dy × d/dx) faces the viewer.
@@ -92,7 +99,9 @@ void main() {
 )";
 
 // The sky behind everything: a gradient by the height of the view ray. The rays are found
-// at the corners and interpolated, which keeps the full-screen pass cheap.
+// at the corners and interpolated, which keeps the full-screen pass cheap. It lies on the
+// far plane and is drawn after the opaque surfaces with the depth test, so only the pixels
+// nothing covers pay for it.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProjection;
 out vec3 vRay;
@@ -115,6 +124,48 @@ void main() {
   float y = normalize(vRay).y;
   vec3 c = y >= 0.0 ? mix(uHorizon, uTop, sqrt(y)) : mix(uHorizon, uBottom, sqrt(sqrt(-y)));
   outColor = vec4(c, 1.0);
+}
+)";
+
+// Edge smoothing of the finished 3D picture: one full-screen triangle that finds where the
+// brightness changes sharply, which way the edge runs, and blends a few samples along it.
+// Flat areas keep their pixel as it was.
+inline constexpr const char* kSmoothVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSmoothFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 outColor;
+float Brightness(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 centre = texture(uScene, vUv).rgb;
+  float bNW = Brightness(texture(uScene, vUv + vec2(-uTexel.x, -uTexel.y)).rgb);
+  float bNE = Brightness(texture(uScene, vUv + vec2(uTexel.x, -uTexel.y)).rgb);
+  float bSW = Brightness(texture(uScene, vUv + vec2(-uTexel.x, uTexel.y)).rgb);
+  float bSE = Brightness(texture(uScene, vUv + vec2(uTexel.x, uTexel.y)).rgb);
+  float bM = Brightness(centre);
+  float lo = min(bM, min(min(bNW, bNE), min(bSW, bSE)));
+  float hi = max(bM, max(max(bNW, bNE), max(bSW, bSE)));
+  if (hi - lo < max(0.04, hi * 0.125)) {
+    outColor = vec4(centre, 1.0);
+    return;
+  }
+  // Across the brightness slope, along the edge.
+  vec2 dir = vec2((bSW + bSE) - (bNW + bNE), (bNW + bSW) - (bNE + bSE));
+  float damp = max((bNW + bNE + bSW + bSE) * 0.03125, 1.0 / 128.0);
+  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + damp), -8.0, 8.0) * uTexel;
+  vec3 inner = 0.5 * (texture(uScene, vUv - dir * (1.0 / 6.0)).rgb + texture(uScene, vUv + dir * (1.0 / 6.0)).rgb);
+  vec3 outer = 0.5 * inner + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
+  float bOuter = Brightness(outer);
+  outColor = vec4(bOuter < lo || bOuter > hi ? inner : outer, 1.0);
 }
 )";
 

@@ -3,7 +3,7 @@
 // before its clock stops.
 //
 // A frame also pays for things that do not depend on the cubes at all: clearing the
-// multisampled target, the sky, and resolving the samples into the finished picture. So each
+// target, the sky, and smoothing the edges into the finished picture. So each
 // round draws three frames: the scene with the cubes' layer hidden from the camera (that
 // fixed part alone), then the cubes instanced, then one draw call each. The cubes' own cost
 // is a frame's time less the empty frame's, measured in the same round so that the load on
@@ -33,7 +33,7 @@ constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr int kColumns = 25;
 constexpr int kRows = 40;
-constexpr int kSamples = 4;  // as the renderer draws
+constexpr int kSamples = 4;  // edges smoothed by samples, against the renderer's one sample and smoothing pass
 
 using Clock = std::chrono::steady_clock;
 
@@ -165,9 +165,10 @@ BENCHMARK(BM_ThousandBoxes)
     ->Args({kWidth, kHeight, 5})   // cubes of about a pixel: the cost of the geometry alone
     ->Args({kWidth, kHeight, 100});  // cubes touching: the screen covered
 
-// Where the empty frame's time goes, drawn with the renderer's own target and sky shader.
+// Where an empty frame's time would go, drawn with the renderer's own target and sky shader,
+// with one sample a pixel or several resolved into one.
 // Args: width, height, samples per pixel, parts (0 clear; 1 clear and sky; 2 clear, sky and
-// the resolve of the samples, as every frame does).
+// the resolve of the samples).
 void BM_EmptyFrameParts(benchmark::State& state) {
   Stage& stage = TheStage();
   if (!stage.Ready) {
