@@ -11,6 +11,7 @@
 #include "content/Screens/Hud.h"
 #include "content/Screens/LevelChooser.h"
 #include "content/Screens/ResultScreen.h"
+#include "content/Screens/ScreenSounds.h"
 #include "content/Screens/SmallScreens.h"
 #include "content/Screens/WeaponArt.h"
 #include "content/Stage/BagScene.h"
@@ -155,6 +156,7 @@ void BuildMainScene() {
   for (const char* name : {"BtnDownAudio", "BuyDownAudio", "EmptyEquipAudio", "ChangeEquipAudio", "LvUpEquipAudio",
                            "WearEquipAudio", "ADTipAudio", "TimeEndADTipAudio", "FiveTimeDownAudio"})
     Child(name, audio->GetTransform())->AddComponent<AudioSource>();
+  ScreenSounds::Attach(audio->GetTransform());
   audio->AddComponent<game::AudioManager>();
 
   GameObject::Create("GoogleManager")->AddComponent<game::GoogleManager>();

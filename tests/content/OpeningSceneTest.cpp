@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "content/Stage/StageAmbient.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Input.h"
 #include "engine/Core/Layers.h"
@@ -206,6 +208,24 @@ TEST_F(OpeningSceneTest, TheEnergyBarsFloatAboveTheRobotFacingTheViewWithTheEner
   const float barLeft = energy->Corners[0].x, barWidth = energy->Corners[3].x - energy->Corners[0].x;
   EXPECT_NEAR(left, barLeft, 1e-3f);
   EXPECT_NEAR((right - left) / barWidth, 0.25f, 1e-3f);
+}
+
+TEST_F(OpeningSceneTest, TheBagAndPopUpSoundsEachHaveAClipOfTheirOwn) {
+  GameObject* audio = Scene::FindObject("AudioManager");
+  ASSERT_NE(audio, nullptr);
+  std::set<const AudioClip*> clips;
+  for (const char* name : {"BtnDownAudio", "BuyDownAudio", "EmptyEquipAudio", "ChangeEquipAudio", "LvUpEquipAudio",
+                           "WearEquipAudio", "ADTipAudio"}) {
+    SCOPED_TRACE(name);
+    Transform* child = audio->GetTransform()->Find(name);
+    ASSERT_NE(child, nullptr);
+    auto* source = child->GetGameObject()->GetComponent<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(source->Clip, nullptr);
+    EXPECT_GT(source->Clip->Length(), 0.0f);
+    clips.insert(source->Clip.get());
+  }
+  EXPECT_EQ(clips.size(), 7u);
 }
 
 TEST_F(OpeningSceneTest, TheMountsHoldOnlyTheirWeapons) {
