@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 GEN := -G Ninja
 ARGS ?=
 
-.PHONY: deps run test bench fuzz release test-build tsan-build clean
+.PHONY: deps run test bench fuzz soak release test-build tsan-build clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -32,6 +32,12 @@ test: test-build tsan-build
 
 bench: release
 	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2 || exit 1; done
+
+# The long checks: an hour of game time playing the whole loop headless, watched for growth
+# in memory, frame time and the scene's objects, and for gold the save file does not hold.
+SOAK_MINUTES ?= 60
+soak: release
+	python3 tools/soak/soak.py --binary build/release/app/robot-arena --minutes $(SOAK_MINUTES) --work build/soak/loop
 
 # Each fuzz target runs for FUZZ_SECONDS on the inputs it finds (clang's libFuzzer).
 FUZZ_SECONDS ?= 60

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
   std::string scriptFile;
   float frameTime = 1.0f / 60.0f;
   std::string ads = "reward";
+  std::string frameTimesFile;
   cli.add_flag("--headless", headless, "Run without a window or sound, on a virtual clock");
   auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames");
   cli.add_option("--data-dir", dataDir, "Folder of the save file (default: the user's data folder)")
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   cli.add_option("--frame-time", frameTime, "Seconds of one headless frame (default 1/60)")->check(CLI::PositiveNumber);
   cli.add_option("--ads", ads, "What every ad does: reward, close, fail or nofill")
       ->check(CLI::IsMember({"reward", "close", "fail", "nofill"}));
+  cli.add_option("--frame-times", frameTimesFile, "Headless script play: write each frame's wall time (microseconds) here");
   CLI11_PARSE(cli, argc, argv);
 
   Application::SetPersistentDataPath(dataDir);
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
     int code = 0;
     if (!scriptFile.empty()) {
       auto shots = script::MakeHeadlessScreenshots();
-      const script::RunResult result = script::RunHeadless(std::move(playScript), frameTime, shots.get());
+      const script::RunResult result = script::RunHeadless(std::move(playScript), frameTime, shots.get(), frameTimesFile);
       code = result.Error.empty() ? result.ExitCode : ScriptFailed(result.Error, result.ExitCode);
     } else {
       code = RunHeadless(frames, screenshot, frameTime);

@@ -9,6 +9,8 @@
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/SceneCounts.h"
+#include "engine/Tween/Tween.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Services/FileAccess.h"
@@ -504,6 +506,12 @@ JsonText::Value StateSnapshot() {
   state["save"] = manager ? manager->SavePath() : std::string();
   state["bag"] = BagHoles();
   state["saved"] = SavedFile(manager ? manager->SavePath() : std::string());
+  // What the scene holds, for watching a long run for growth.
+  JsonText::Value counts = JsonText::Value::object();
+  counts["objects"] = engine::LiveObjectCount();
+  counts["routines"] = engine::LiveRoutineCount();
+  counts["tweens"] = engine::Tween::ActiveCount();
+  state["counts"] = counts;
   return state;
 }
 

@@ -50,6 +50,9 @@ struct Command {
   int Line = 0;
   // The line as written, without its comment, for messages.
   std::string Text;
+  // `try tap ...` / `try drag ...`: a press that cannot be made now (no such element, hidden,
+  // covered) is skipped with a log line instead of ending the script.
+  bool Optional = false;
 
   int64_t Frames = 0;       // wait N, drag frames
   double Seconds = 0;       // wait Ss, wait-until limit

@@ -1,5 +1,8 @@
 #include "app/Script/ScriptHost.h"
 
+#include <chrono>
+#include <fstream>
+
 #include "app/Desktop/HeadlessScreenshot.h"
 #include "engine/Core/Application.h"
 #include "engine/Core/HeadlessHost.h"
@@ -41,11 +44,17 @@ class HeadlessShots : public ScreenshotTaker {
 
 std::unique_ptr<ScreenshotTaker> MakeHeadlessScreenshots() { return std::make_unique<HeadlessShots>(); }
 
-RunResult RunHeadless(Script script, float frameSeconds, ScreenshotTaker* shots) {
+RunResult RunHeadless(Script script, float frameSeconds, ScreenshotTaker* shots, const std::string& frameTimesPath) {
   engine::HeadlessHost host(frameSeconds);
   ScriptRunner runner(std::move(script), shots);
+  std::ofstream frameTimes;
+  if (!frameTimesPath.empty()) frameTimes.open(frameTimesPath, std::ios::trunc);
   while (runner.BeforeFrame()) {
+    const auto start = std::chrono::steady_clock::now();
     host.Step();
+    if (frameTimes.is_open())
+      frameTimes << std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count()
+                 << '\n';
     runner.AfterFrame();
     if (engine::Application::QuitRequested()) runner.GameQuit();
   }

@@ -19,8 +19,9 @@ std::unique_ptr<ScreenshotTaker> MakeHeadlessScreenshots();
 
 // Plays a script headless on a virtual clock of frameSeconds per frame, with the game
 // already built. Ends at the script's end, at `quit`, at a failed step or when the game
-// quits.
-RunResult RunHeadless(Script script, float frameSeconds, ScreenshotTaker* shots);
+// quits. With a frameTimesPath, each frame's wall time in microseconds goes there, one a line.
+RunResult RunHeadless(Script script, float frameSeconds, ScreenshotTaker* shots,
+                      const std::string& frameTimesPath = {});
 
 // Reads the script at path, builds the game with `buildGame` and plays it headless; a bad
 // script stops before the game is built (exit 2).

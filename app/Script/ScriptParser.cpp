@@ -289,7 +289,14 @@ std::optional<ParseError> ParseScript(std::string_view text, Script& out) {
       Command c;
       c.Line = lineNo;
       for (const std::string& w : words) c.Text += (c.Text.empty() ? "" : " ") + w;
-      if (std::string why = ParseLine(words, c); !why.empty()) return ParseError{lineNo, why};
+      std::vector<std::string> rest = words;
+      if (rest[0] == "try") {
+        if (rest.size() < 2 || (rest[1] != "tap" && rest[1] != "drag"))
+          return ParseError{lineNo, "try goes before tap or drag (try tap AdCard/CloseBtn)"};
+        c.Optional = true;
+        rest.erase(rest.begin());
+      }
+      if (std::string why = ParseLine(rest, c); !why.empty()) return ParseError{lineNo, why};
       out.Commands.push_back(std::move(c));
     }
     if (nl == std::string_view::npos) break;

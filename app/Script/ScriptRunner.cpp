@@ -186,6 +186,11 @@ void ScriptRunner::GameQuit() {
 }
 
 ScriptRunner::Result ScriptRunner::Fail(const Command& c, const std::string& why) {
+  // An optional press fails before any finger touches the screen: it is skipped.
+  if (c.Optional && phase_ == 0) {
+    engine::Log::Info("script " + script_.File + ":" + std::to_string(c.Line) + ": " + c.Text + ": skipped, " + why);
+    return Result::Done;
+  }
   exitCode_ = kStepFailed;
   error_ = "script " + script_.File + ":" + std::to_string(c.Line) + ": " + c.Text + ": " + why;
   return Result::Failed;

@@ -80,6 +80,12 @@ TEST(ScriptParser, EveryCommandReadsItsArguments) {
          EXPECT_EQ(c.Frames, 10) << "the default length";
        }},
       {"drag Bag/BagItem1 Bag/BagItem2 4", K::Drag, [](const Command& c) { EXPECT_EQ(c.Frames, 4); }},
+      {"try tap AdCard/CloseBtn", K::Tap,
+       [](const Command& c) {
+         EXPECT_TRUE(c.Optional);
+         EXPECT_EQ(c.Path, "AdCard/CloseBtn");
+       }},
+      {"try drag A B 3", K::Drag, [](const Command& c) { EXPECT_TRUE(c.Optional && c.TargetPath == "B"); }},
       {"click 270 480.5", K::Click,
        [](const Command& c) {
          EXPECT_FLOAT_EQ(c.X, 270);
@@ -162,6 +168,9 @@ TEST(ScriptParser, EachFaultNamesItsLine) {
       {"key space", 1, "key takes"},
       {"tap", 1, "tap takes"},
       {"tap A B", 1, "tap takes"},
+      {"try", 1, "try goes before tap or drag"},
+      {"try wait 3", 1, "try goes before tap or drag"},
+      {"try tap", 1, "tap takes"},
       {"drag A", 1, "drag takes"},
       {"drag A B 0", 1, "from 1"},
       {"drag A B many", 1, "not 'many'"},

@@ -405,5 +405,14 @@ TEST_F(BoardPlay, ACoveredOrHiddenElementCannotBeTapped) {
   }
 }
 
+// A tried press that cannot be made is skipped and the script goes on; one that can is made.
+TEST_F(BoardPlay, ATriedPressThatCannotBeMadeIsSkipped) {
+  const ScriptRun run = PlayOnBoard("try tap OkBtn\ntry tap Shut\ntry tap NoSuchBtn\ntry drag Shut Slot\ntap OkBtn\n");
+  ASSERT_EQ(run.ExitCode, 0) << run.Error;
+  EXPECT_EQ(Board::Clicks, 2);
+  EXPECT_EQ(run.LogCount("skipped"), 3);
+  EXPECT_EQ(run.LogCount(":2: try tap Shut: skipped, Shut is hidden"), 1);
+}
+
 }  // namespace
 #endif
