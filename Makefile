@@ -34,10 +34,13 @@ bench: release
 	@for b in build/release/bench/*/bench_*; do [ -x "$$b" ] && echo "== $$b" && "$$b" --benchmark_min_time=0.2 || exit 1; done
 
 # The long checks: an hour of game time playing the whole loop headless, watched for growth
-# in memory, frame time and the scene's objects, and for gold the save file does not hold.
+# in memory, frame time and the scene's objects, and for gold the save file does not hold;
+# then the game killed (SIGKILL) SOAK_KILLS times at random moments, its save checked after each.
 SOAK_MINUTES ?= 60
+SOAK_KILLS ?= 1000
 soak: release
 	python3 tools/soak/soak.py --binary build/release/app/robot-arena --minutes $(SOAK_MINUTES) --work build/soak/loop
+	python3 tools/soak/kill9.py --binary build/release/app/robot-arena --kills $(SOAK_KILLS) --work build/soak/kill9
 
 # Each fuzz target runs for FUZZ_SECONDS on the inputs it finds (clang's libFuzzer).
 FUZZ_SECONDS ?= 60

@@ -265,6 +265,10 @@ std::string GameManager::SavePath() const { return FileAccess::Combine(Applicati
 void GameManager::LoadGame() {
   SaveData record;
   const std::string path = SavePath();
+  // A save cut off by the game being killed leaves its unfinished temporary file beside the
+  // save; the save itself is whole (the old or the new one), the leftover is litter.
+  if (const int left = FileAccess::RemoveLeftTemporaries(path); left > 0)
+    Log::Info("Removed " + std::to_string(left) + " unfinished save file(s) beside " + path);
   const FileAccess::Kind kind = FileAccess::KindOf(path);
   std::string why;
   bool unreadable = false;
@@ -327,8 +331,13 @@ void GameManager::SaveGame() {
   SaveData record;
   record.SaveGameData();
   std::string error;
-  if (!FileAccess::WriteAllTextAtomic(path, record.ToJson(), error))
-    Log::Error("Save file " + path + " could not be written: " + error);
+  if (!FileAccess::WriteAllTextAtomic(path, record.ToJson(), error)) {
+    if (!saveFailing_) Log::Error("Save file " + path + " could not be written: " + error);
+    saveFailing_ = true;
+  } else if (saveFailing_) {
+    saveFailing_ = false;
+    Log::Info("Save file " + path + " is written again");
+  }
 }
 
 void GameManager::EnsureDirectoryExists(const std::string& path) {

@@ -126,6 +126,8 @@ class GameManager : public engine::Component {
   bool analyticsAbandoned_ = false;
   // The save file could not be read nor moved aside: it must not be overwritten.
   bool saveBlocked_ = false;
+  // The last save could not be written: said once, not again at every later save.
+  bool saveFailing_ = false;
   // The text of a save that was mended on loading, kept beside it before the first save.
   std::optional<std::string> originalSave_;
 };

@@ -1,5 +1,6 @@
 #include "engine/Services/FileAccess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -122,6 +124,27 @@ bool FileAccess::WriteAllTextAtomic(const std::string& path, std::string_view te
     return false;
   }
   return true;
+}
+
+int FileAccess::RemoveLeftTemporaries(const std::string& path) {
+  const std::string folder = DirectoryOf(path);
+  const std::string prefix = fs::path(path).filename().string() + ".tmp-";
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? std::string(".") : folder, ec);
+  if (ec) return 0;
+  std::vector<std::string> left;
+  for (const auto& entry : it) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }))
+      continue;
+    if (entry.is_symlink(ec) || !entry.is_regular_file(ec)) continue;
+    left.push_back(entry.path().string());
+  }
+  int removed = 0;
+  for (const std::string& file : left) removed += ::unlink(file.c_str()) == 0 ? 1 : 0;
+  return removed;
 }
 
 bool FileAccess::WriteNewFile(const std::string& path, std::string_view text, std::string& error) {

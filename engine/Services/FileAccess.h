@@ -24,6 +24,10 @@ class FileAccess {
   // is written to. On failure the old file is untouched, the temporary file is removed and
   // `error` says what went wrong.
   [[nodiscard]] static bool WriteAllTextAtomic(const std::string& path, std::string_view text, std::string& error);
+  // Removes what an atomic write of `path` killed half-way left beside it: plain files named
+  // as its temporaries ("NAME.tmp-" and eight letters or digits), never links, folders or
+  // other names. Returns how many were removed.
+  static int RemoveLeftTemporaries(const std::string& path);
   // Creates a new file holding `text`; fails when anything, a link included, is already at
   // `path`.
   [[nodiscard]] static bool WriteNewFile(const std::string& path, std::string_view text, std::string& error);

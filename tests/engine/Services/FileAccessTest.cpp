@@ -88,6 +88,25 @@ TEST_F(FileAccessTest, PlantedTemporaryNamesAreNeverWrittenThrough) {
   }
 }
 
+// A save killed half-way leaves its temporary beside it; the next start clears those and
+// nothing else.
+TEST_F(FileAccessTest, TemporariesLeftByAKilledSaveAreRemovedAndNothingElse) {
+  std::string error;
+  ASSERT_TRUE(FileAccess::WriteAllTextAtomic(Path("save.json"), "saved", error)) << error;
+  for (const char* left : {"save.json.tmp-ab12cd34", "save.json.tmp-0000zzzz"}) std::ofstream(Path(left)) << "{\"Mon";
+  for (const char* kept : {"save.json.tmp-ABCDEFGH", "save.json.tmp-short", "other.json.tmp-ab12cd34", "save.json.bak"})
+    std::ofstream(Path(kept)) << "kept";
+  std::filesystem::create_directory(Path("save.json.tmp-folder00"));
+  std::ofstream(Path("victim")) << "precious";
+  std::filesystem::create_symlink(Path("victim"), Path("save.json.tmp-link0000"));
+  EXPECT_EQ(FileAccess::RemoveLeftTemporaries(Path("save.json")), 2);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"other.json.tmp-ab12cd34", "save.json", "save.json.bak",
+                                               "save.json.tmp-ABCDEFGH", "save.json.tmp-folder00",
+                                               "save.json.tmp-link0000", "save.json.tmp-short", "victim"}));
+  EXPECT_EQ(Read("victim"), "precious");
+  EXPECT_EQ(FileAccess::RemoveLeftTemporaries(Path("no/such/folder/save.json")), 0);
+}
+
 TEST_F(FileAccessTest, ANewFileIsNeverMadeOverOrThroughWhatIsThere) {
   std::ofstream(Path("victim")) << "precious";
   std::filesystem::create_symlink(Path("victim"), Path("link"));
