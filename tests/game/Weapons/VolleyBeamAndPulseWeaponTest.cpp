@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-class SpecialWeaponTest : public BattleTest {
+class VolleyBeamAndPulseWeaponTest : public BattleTest {
  protected:
   static int Sounds(game::TurretWeapon* w) { return w->FireAudio->PlayCount(); }
   // Frames (from now) at which the weapon plays its next `n` shots.
@@ -48,7 +48,7 @@ class SpecialWeaponTest : public BattleTest {
   }
 };
 
-TEST_F(SpecialWeaponTest, TwinBurstFiresItsWholeVolleyAlongTheDirectionItBeganWith) {
+TEST_F(VolleyBeamAndPulseWeaponTest, TwinBurstFiresItsWholeVolleyAlongTheDirectionItBeganWith) {
   // A volley under way fires to its end whatever befalls the robot or the run.
   enum class After { Nothing, RobotDies, PlayEnds };
   struct Row {
@@ -81,7 +81,7 @@ TEST_F(SpecialWeaponTest, TwinBurstFiresItsWholeVolleyAlongTheDirectionItBeganWi
   }
 }
 
-TEST_F(SpecialWeaponTest, TwinBurstWithNoShotsStaysSilentWhileItsCooldownCycles) {
+TEST_F(VolleyBeamAndPulseWeaponTest, TwinBurstWithNoShotsStaysSilentWhileItsCooldownCycles) {
   AddMonster(AroundRobot(8, 60));
   auto* w = Wear<game::Weapon2>(2, Item(1102, 0));
   bool refilled = false;
@@ -93,7 +93,7 @@ TEST_F(SpecialWeaponTest, TwinBurstWithNoShotsStaysSilentWhileItsCooldownCycles)
   EXPECT_TRUE(refilled);
 }
 
-TEST_F(SpecialWeaponTest, RepeaterSpacesItsShotsClosesItsVolleyAndResumesAnInterruptedOne) {
+TEST_F(VolleyBeamAndPulseWeaponTest, RepeaterSpacesItsShotsClosesItsVolleyAndResumesAnInterruptedOne) {
   GameObject* m = AddMonster(AroundRobot(8, 200));
   auto item = Item(1103, 2);
   auto* w = Wear<game::Weapon3>(3, item);
@@ -127,7 +127,7 @@ TEST_F(SpecialWeaponTest, RepeaterSpacesItsShotsClosesItsVolleyAndResumesAnInter
   (void)m;
 }
 
-TEST_F(SpecialWeaponTest, RepeaterPausesItsVolleyWhileNoMonsterIsListed) {
+TEST_F(VolleyBeamAndPulseWeaponTest, RepeaterPausesItsVolleyWhileNoMonsterIsListed) {
   GameObject* m = AddMonster(AroundRobot(8, 200));
   auto* w = Wear<game::Weapon3>(3, Item(1103, 2));
   ASSERT_EQ(ShotFrames(w, 1, 300).size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(SpecialWeaponTest, RepeaterPausesItsVolleyWhileNoMonsterIsListed) {
   EXPECT_EQ(ShotFrames(w, 1, 30).size(), 1u) << "the second shot waits for a listed monster";
 }
 
-TEST_F(SpecialWeaponTest, BlastCannonStrikesEveryMonsterColliderAroundItsTargetAndBombsTwice) {
+TEST_F(VolleyBeamAndPulseWeaponTest, BlastCannonStrikesEveryMonsterColliderAroundItsTargetAndBombsTwice) {
   auto item = Item(1105);
   auto* w = Wear<game::Weapon5>(5, item);
   GameObject* target = AddMonster(AroundRobot(9, 20));
@@ -157,7 +157,7 @@ TEST_F(SpecialWeaponTest, BlastCannonStrikesEveryMonsterColliderAroundItsTargetA
   EXPECT_EQ(ChildrenNamed(Stage()->VFXList(), "CannonBlast"), 1) << "the blast effect stays in the stage";
 }
 
-TEST_F(SpecialWeaponTest, LaserShowsWhileMonstersAreListedAndStrikesHalfASecondAfterReady) {
+TEST_F(VolleyBeamAndPulseWeaponTest, LaserShowsWhileMonstersAreListedAndStrikesHalfASecondAfterReady) {
   // The item's own damage differs from its row's: the laser strikes with the row's.
   auto item = Item(1108, -1, 1);
   auto* w = Wear<game::Weapon8>(8, item);
@@ -191,7 +191,7 @@ TEST_F(SpecialWeaponTest, LaserShowsWhileMonstersAreListedAndStrikesHalfASecondA
   EXPECT_EQ(Damage(m), item->config->Hurt);
 }
 
-TEST_F(SpecialWeaponTest, PulseStrikesEveryListedMonsterOnceAndDropsTheDestroyedOnes) {
+TEST_F(VolleyBeamAndPulseWeaponTest, PulseStrikesEveryListedMonsterOnceAndDropsTheDestroyedOnes) {
   auto item = Item(1111);
   auto* w = Wear<game::Weapon11>(11, item);
   GameObject* a = AddMonster(AroundRobot(4, 10));
@@ -215,7 +215,7 @@ TEST_F(SpecialWeaponTest, PulseStrikesEveryListedMonsterOnceAndDropsTheDestroyed
   EXPECT_EQ(ChildrenNamed(Robot()->GetTransform(), "Pulse"), 1) << "its ring follows the robot";
 }
 
-TEST_F(SpecialWeaponTest, RechargerGivesEnergyEveryCooldownWhileTheRobotLives) {
+TEST_F(VolleyBeamAndPulseWeaponTest, RechargerGivesEnergyEveryCooldownWhileTheRobotLives) {
   auto item = Item(1113);
   const int gain = item->config->SpecialValue;
   Model->EnergyHP = Model->EnergyHPMAX - 2 * gain - gain / 2;
