@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
+#include "engine/Core/Clock.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/SceneCounts.h"
@@ -18,14 +20,17 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Joystick.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
 #include "engine/UI/UIInput.h"
 #include "game/GameManager.h"
+#include "game/Manager/TipManager/Tip/ClockInTip.h"
 #include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
 #include "game/View/Bag/BagItem.h"
 #include "game/View/Bag/EquipItem.h"
 #include "game/View/Bullet/BulletBase.h"
+#include "game/View/FillReward/FillRewardItem.h"
 #include "game/View/Monster/MonsterItem.h"
 #include "game/View/Player/Player.h"
 #include "game/View/ScenesItem/ScenesManager.h"
@@ -412,6 +417,18 @@ int CountPickups() {
   return n;
 }
 
+// Gold lying on the stage that the pick-up range may still collect: it joins the run's gold
+// whenever it is collected, also after the robot's death.
+int UncollectedGold() {
+  int gold = 0;
+  for (engine::Component* c : engine::Scene::AllComponents())
+    if (auto* p = dynamic_cast<game::FillRewardItem*>(c); p && p->FillType == game::FillRewardItem::kGold &&
+                                                          !p->IsFillUp && IsLive(p->GetGameObject()) &&
+                                                          p->GetGameObject()->ActiveInHierarchy())
+      gold += p->RewardNum;
+  return gold;
+}
+
 // The robot's and the monsters' projectiles, by their common base.
 int CountProjectiles() {
   int n = 0;
@@ -472,6 +489,35 @@ JsonText::Value SavedFile(const std::string& path) {
   return json;
 }
 
+// The countdowns the open check-in shows on its claimed tracks' buttons, as the player
+// reads them ("HH:MM:SS"); empty while the pop-up is closed or both tracks can be claimed.
+JsonText::Value Countdowns() {
+  JsonText::Value shown = JsonText::Value::object();
+  game::ClockInTip* tip = game::TipManager::Instance ? game::TipManager::Instance->ClockInTip.Get() : nullptr;
+  if (!tip || !tip->IsOpenNow()) return shown;
+  const std::pair<const char*, engine::Text*> texts[] = {{"GetBtn", tip->GetBtnText.Get()},
+                                                         {"AdBtn", tip->AdBtnText.Get()}};
+  for (const auto& [name, text] : texts)
+    if (text && IsLive(text->GetGameObject()) && text->GetGameObject()->ActiveInHierarchy())
+      shown[name] = text->GetText();
+  return shown;
+}
+
+// Each check-in track's days by number: 1 locked, 2 claimable, 3 claimed.
+JsonText::Value CheckInTracks() {
+  JsonText::Value tracks = JsonText::Value::object();
+  GameModel* model = GameModel::Instance();
+  if (!model) return tracks;
+  const std::pair<const char*, const game::OrderedMap<int, int>*> named[] = {{"common", &model->CommonClockInDic},
+                                                                            {"ad", &model->AdClockInDic}};
+  for (const auto& [name, days] : named) {
+    JsonText::Value track = JsonText::Value::object();
+    for (const auto& [day, dayState] : *days) track[std::to_string(day)] = dayState;
+    tracks[name] = track;
+  }
+  return tracks;
+}
+
 JsonText::Value Buttons() {
   JsonText::Value list = JsonText::Value::array();
   for (engine::Selectable* s : engine::Selectable::AllActive())
@@ -492,6 +538,7 @@ JsonText::Value StateSnapshot() {
   JsonText::Value state = JsonText::Value::object();
   state["frame"] = engine::Time::FrameCount();
   state["time"] = engine::Time::RealtimeSinceStartup();
+  state["utc"] = engine::Clock::UtcUnixSeconds();
   JsonText::Value model = JsonText::Value::object();
   if (GameModel* m = GameModel::Instance())
     for (const ModelProperty& p : ModelProperties()) model[p.Name] = ReadModel(*m, p);
@@ -499,9 +546,12 @@ JsonText::Value StateSnapshot() {
   state["robot"] = RobotState();
   state["monsters"] = Monsters();
   state["pickups"] = CountPickups();
+  state["pickupGold"] = UncollectedGold();
   state["projectiles"] = CountProjectiles();
   state["screens"] = Screens();
   state["buttons"] = Buttons();
+  state["countdowns"] = Countdowns();
+  state["checkIn"] = CheckInTracks();
   auto* manager = game::GameManager::Instance.Get();
   state["save"] = manager ? manager->SavePath() : std::string();
   state["bag"] = BagHoles();

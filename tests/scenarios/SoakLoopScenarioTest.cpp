@@ -36,13 +36,15 @@ TEST_F(SoakLoop, RunAfterRunTheGameBanksWhatItSavesAndHoldsNoMore) {
     EXPECT_LE(start["counts"]["routines"].get<int>(), 8);
     EXPECT_LE(start["counts"]["tweens"].get<int>(), 8);
   }
-  // The rewarded ad banked more than the run's gold; giving up banked it once.
+  // The rewarded ad banked more than the run's gold; giving up banked it once: what the
+  // result screen found, plus at most the gold still lying where the dead robot collects it.
   const auto& over0 = run.State("run0-over.json");
   EXPECT_GT(run.State("run0-bag.json")["model"]["Money"].get<int>(),
             over0["model"]["Money"].get<int>() + over0["model"]["NowMoney"].get<int>());
   const auto& over3 = run.State("run3-over.json");
-  EXPECT_EQ(run.State("run3-bag.json")["model"]["Money"].get<int>(),
-            over3["model"]["Money"].get<int>() + over3["model"]["NowMoney"].get<int>());
+  const int banked = run.State("run3-bag.json")["model"]["Money"].get<int>() - over3["model"]["Money"].get<int>();
+  EXPECT_GE(banked, over3["model"]["NowMoney"].get<int>());
+  EXPECT_LE(banked, over3["model"]["NowMoney"].get<int>() + over3["pickupGold"].get<int>());
 }
 
 #endif

@@ -191,8 +191,15 @@ def main():
         money = bag["model"]["Money"]
         if saved != money:
             faults.append(f"run {i}: banked gold {money} but the save holds {saved}")
-        if over and bag and over["model"]["Money"] + over["model"]["NowMoney"] < money and OUTCOMES[i % 4] != "reward":
-            faults.append(f"run {i}: banked more than the run's gold without an ad")
+        if over:
+            # The run's gold is what the result screen found plus any gold still lying on the
+            # stage that the robot's pick-up range collects afterwards (it does, also dead).
+            banked = money - over["model"]["Money"]
+            found, lying = over["model"]["NowMoney"], over.get("pickupGold", 0)
+            if banked < found:
+                faults.append(f"run {i}: banked {banked} gold of the run's {found}")
+            elif OUTCOMES[i % 4] != "reward" and banked > found + lying:
+                faults.append(f"run {i}: banked {banked} gold without an ad, the run had {found} and {lying} on the stage")
         print(f"{i:>4} {OUTCOMES[i % 4]:>7} {len(run):>7} {percentile(run, 50) / 1000:6.2f} {percentile(run, 95) / 1000:6.2f}"
               f" {percentile(run, 99) / 1000:6.2f} {(run[-1] if run else 0) / 1000:6.2f}"
               f" {c['objects']:>7} {c['routines']:>8} {c['tweens']:>6} {len(bag['monsters']):>8} {bag['projectiles']:>5}"
@@ -207,8 +214,15 @@ def main():
         print(f"  after the first quarter: {lo}..{hi} kB ({(hi - lo) * 100.0 / lo:.1f} %)")
         if hi > lo * 1.05:
             faults.append(f"resident memory grew {(hi - lo) * 100.0 / lo:.1f} % after the first quarter")
-    if len(between) >= 3 and between[-1] > between[1] + 50:
-        faults.append(f"objects between runs grew from {between[1]} to {between[-1]}")
+    # The first runs fill the bag and mount weapons, each item a few objects more; from
+    # then on what the scene holds between runs must not creep up.
+    if len(between) >= 8:
+        q = len(between) // 4
+        second, last = between[q:2 * q], between[-q:]
+        a, b = sum(second) / len(second), sum(last) / len(last)
+        print(f"objects between runs: {min(between)}..{max(between)}, second quarter {a:.0f} on average, last {b:.0f}")
+        if b > a * 1.03:
+            faults.append(f"objects between runs grew from {a:.0f} to {b:.0f} on average")
     print(f"game time {len(frame_us) * args.frame_time / 60:.1f} min, {len(frame_us)} frames, work folder {work}")
     for fault in faults:
         print("FAULT:", fault)

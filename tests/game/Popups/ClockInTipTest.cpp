@@ -298,5 +298,69 @@ TEST_F(ClockInTipTest, ClaimingDaySevenHidesTheTrackButton) {
   EXPECT_FALSE(Tip().GetBtn->GetGameObject()->ActiveSelf());
 }
 
+// The clock set back after the pop-up opened, onto the date of the track's last claim: the
+// press, or the ad's payment when the clock moves while the ad runs, claims nothing a
+// second time that date; the track shuts with its countdown and opens on the next date.
+TEST_F(ClockInTipTest, AClockSetBackWhileOpenGivesNoSecondClaimThatDate) {
+  struct Row {
+    const char* Name;
+    bool AdTrack;
+    bool BackDuringAd;
+  };
+  for (const Row& r : {Row{"free track", false, false}, Row{"ad track, back before the press", true, false},
+                       Row{"ad track, back while the ad runs", true, true}}) {
+    SCOPED_TRACE(r.Name);
+    TearDown();
+    SetUp();
+    const int64_t first = Utc(2027, 5, 10, 22);
+    Start(first, 8 * kHour);
+    WaitForAds();
+    Open();
+    Button* button = r.AdTrack ? Tip().AdBtn.Get() : Tip().GetBtn.Get();
+    auto claim = [&] {
+      button->Press();
+      if (r.AdTrack) WatchAd();
+    };
+    auto day = [&](int d) { return r.AdTrack ? Ad(d) : Free(d); };
+    const int64_t& claimTime = r.AdTrack ? Model->AdClockInTime : Model->CommonClockInTime;
+    claim();
+    ASSERT_EQ(day(1), 3);
+    Close();
+
+    SetClock(first + kDay, 8 * kHour);
+    WaitForAds();
+    Open();
+    ASSERT_TRUE(button->Interactable) << "day 2 is due on the next date";
+    const int shows = AdShows();
+    if (r.BackDuringAd) {
+      button->Press();
+      ASSERT_TRUE(Host.RunUntil([this] { return AdShowing(); }, 10));
+      SetClock(first - kHour, 8 * kHour);
+      WatchAd();
+    } else {
+      SetClock(first - kHour, 8 * kHour);
+      button->Press();
+      Host.Run(2);
+      EXPECT_EQ(AdShows(), shows) << "no ad for a claim the clock refuses";
+    }
+    EXPECT_EQ(day(2), 2);
+    EXPECT_EQ(claimTime, first);
+    EXPECT_FALSE(button->Interactable);
+    // 21:00 UTC on day 1's date: three hours to the next claim.
+    Text* countdown = r.AdTrack ? Tip().AdBtnText.Get() : Tip().GetBtnText.Get();
+    Host.Step();
+    EXPECT_TRUE(Shown(countdown));
+    EXPECT_EQ(countdown->GetText(), "02:59:59");
+    Close();
+
+    SetClock(first + kDay + kHour, 8 * kHour);
+    WaitForAds();
+    Open();
+    claim();
+    EXPECT_EQ(day(2), 3);
+    EXPECT_EQ(claimTime, first + kDay + kHour);
+  }
+}
+
 }  // namespace
 }  // namespace gametest

@@ -326,5 +326,67 @@ TEST_F(DrawTipTest, ThePrizeUnderThePointerMarkIsThePrizeOfTheAngle) {
   }
 }
 
+// The clock set back after the wheel opened, onto the date of the last spin of a kind: the
+// press, or the ad's payment when the clock moves while the ad runs, gives no second spin
+// of that kind that date.
+TEST_F(DrawTipTest, AClockSetBackWhileOpenGivesNoSecondSpinThatDate) {
+  struct Row {
+    const char* Name;
+    bool AdSpin;
+    bool BackDuringAd;
+  };
+  for (const Row& r : {Row{"free spin", false, false}, Row{"ad spin, back before the press", true, false},
+                       Row{"ad spin, back while the ad runs", true, true}}) {
+    SCOPED_TRACE(r.Name);
+    TearDown();
+    SetUp();
+    const int64_t first = Utc(2027, 8, 4, 20);
+    Start(first);
+    WaitForAds();
+    auto spinBoth = [&] {
+      Open();
+      Tip().SpinBtn->Press();
+      FinishSpin();
+      Host.Step();
+      if (r.AdSpin) {
+        Tip().AdSpinBtn->Press();
+        WatchAd();
+        FinishSpin();
+      }
+    };
+    spinBoth();
+    Tip().ReturnBtn->Press();
+    RunSeconds(0.5);
+
+    SetClock(first + kDay);
+    WaitForAds();
+    Open();
+    if (r.AdSpin) {
+      Tip().SpinBtn->Press();
+      FinishSpin();
+      Host.Step();
+      ASSERT_TRUE(AdSpinShown());
+    }
+    Button* button = r.AdSpin ? Tip().AdSpinBtn.Get() : Tip().SpinBtn.Get();
+    const int shows = AdShows();
+    const int before = Model->DrawCount;
+    if (r.BackDuringAd) {
+      button->Press();
+      ASSERT_TRUE(Host.RunUntil([this] { return AdShowing(); }, 10));
+      SetClock(first - kHour);
+      WatchAd();
+    } else {
+      SetClock(first - kHour);
+      button->Press();
+      Host.Run(2);
+      EXPECT_EQ(AdShows(), shows);
+    }
+    EXPECT_FALSE(Tip().IsRotating());
+    EXPECT_EQ(Model->DrawCount, before);
+    EXPECT_EQ(r.AdSpin ? Model->AdDrawTime : Model->CommonDrawTime, first);
+    EXPECT_FALSE(button->Interactable);
+  }
+}
+
 }  // namespace
 }  // namespace gametest

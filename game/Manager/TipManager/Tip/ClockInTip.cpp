@@ -116,9 +116,19 @@ void ClockInTip::AfterClaim(Button* button, float& countdown, int day, int64_t c
   countdown = static_cast<float>(TipClock::SecondsToNextClaim(claimTime));
 }
 
+bool ClockInTip::ClaimedByTheClock(Button* button, float& countdown, int64_t claimTime) {
+  if (!IsTimestampToday(claimTime)) return false;
+  // The clock was set back since the pop-up opened (or while an ad ran) onto the last
+  // claim's date or before it: the track is shut again with its countdown.
+  if (button) button->Interactable = false;
+  countdown = static_cast<float>(TipClock::SecondsToNextClaim(claimTime));
+  return true;
+}
+
 void ClockInTip::GetBtnDown() {
   S::Play(&AudioManager::BtnDownAudio);
   GameModel* model = GameModel::Instance();
+  if (ClaimedByTheClock(GetBtn.Get(), GetBtnTime, model->CommonClockInTime)) return;
   const int day = FirstClaimableDay(model->CommonClockInDic);
   if (day == 0) {
     S::SaveGame();
@@ -147,6 +157,7 @@ void ClockInTip::AdBtnDown() {
     S::SystemTip(2);
     return;
   }
+  if (ClaimedByTheClock(AdBtn.Get(), AdBtnTime, GameModel::Instance()->AdClockInTime)) return;
   if (S::NullHoleID() == 0) {
     S::SystemTip(1);
     return;
@@ -165,8 +176,9 @@ void ClockInTip::GrantAdReward() {
   if (!IsAdOk) return;
   IsAdOk = false;
   if (S::NullHoleID() == 0) return;
-  S::Play(&AudioManager::BtnDownAudio);
   GameModel* model = GameModel::Instance();
+  if (ClaimedByTheClock(AdBtn.Get(), AdBtnTime, model->AdClockInTime)) return;
+  S::Play(&AudioManager::BtnDownAudio);
   const int day = FirstClaimableDay(model->AdClockInDic);
   const auto* row = day ? model->ClockInConfigDic.Find(day) : nullptr;
   if (row && *row) {

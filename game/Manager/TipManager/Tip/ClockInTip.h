@@ -61,6 +61,10 @@ class ClockInTip : public engine::Component {
   void RefreshTrack(engine::Button* button, float& countdown, int64_t claimTime, OrderedMap<int, int>& days);
   // Disables a claimed track's button with its countdown, or hides it after day 7.
   void AfterClaim(engine::Button* button, float& countdown, int day, int64_t claimTime);
+  // The track's last claim lies on today's UTC date or later by the clock now: then the
+  // button is disabled with its countdown and true returned. Checked again at each claim, as
+  // the clock may have been set back after the pop-up opened.
+  bool ClaimedByTheClock(engine::Button* button, float& countdown, int64_t claimTime);
   // The ad track's claim once the ad has paid; kept until it can be made.
   void GrantAdReward();
   void RunCountdown(engine::Button* button, engine::Text* text, float& countdown);

@@ -49,8 +49,17 @@ void DrawTip::StartRotation() {
   isRotating = true;
 }
 
+bool DrawTip::SpunByTheClock(Button* button, int64_t spinTime) {
+  if (!IsTimestampToday(spinTime)) return false;
+  // The clock was set back since the wheel opened (or while an ad ran) onto the last spin's
+  // date or before it: that spin is today's.
+  if (button) button->Interactable = false;
+  return true;
+}
+
 void DrawTip::SpinBtnDown() {
   if (isRotating) return;
+  if (SpunByTheClock(SpinBtn.Get(), GameModel::Instance()->CommonDrawTime)) return;
   if (S::NullHoleID() == 0) {
     S::SystemTip(1);
     return;
@@ -66,6 +75,7 @@ void DrawTip::AdSpinBtnDown() {
     return;
   }
   if (isRotating) return;
+  if (SpunByTheClock(AdSpinBtn.Get(), GameModel::Instance()->AdDrawTime)) return;
   if (S::NullHoleID() == 0) {
     S::SystemTip(1);
     return;
@@ -74,7 +84,7 @@ void DrawTip::AdSpinBtnDown() {
   S::Play(&AudioManager::BtnDownAudio);
   Ref<DrawTip> self = this;
   if (GoogleManager::Instance) GoogleManager::Instance->ShowRewardAd([self] {
-    if (!self) return;
+    if (!self || self->SpunByTheClock(self->AdSpinBtn.Get(), GameModel::Instance()->AdDrawTime)) return;
     S::Event("drawtip_ad_succeed", "ad_state", "succeed");
     // The spin's time goes into the save with it: a restart in mid-spin neither offers the
     // paid spin again nor loses the record of it.

@@ -56,6 +56,10 @@ class DrawTip : public engine::Component {
   float RotateSpeed() const { return rotateSpeed; }
 
  private:
+  // The last spin of this kind lies on today's UTC date or later by the clock now: then the
+  // button is disabled and true returned. Checked again at each spin, as the clock may have
+  // been set back after the wheel opened.
+  bool SpunByTheClock(engine::Button* button, int64_t spinTime);
   void CheckPrize();
   void RefreshSpinButtons();
 
