@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <functional>
 #include <string>
 
@@ -33,6 +40,45 @@ class SaveBreaker : public engine::Component {
   bool done_ = false;
 };
 
+// Makes a folder read-only for everyone, root included: without write permission, and
+// immutable where the file system allows it (root writes through permissions alone).
+// Returns whether a new file can no longer be made in it.
+bool LockFolder(const std::string& dir, bool lock) {
+  // An immutable folder's modes cannot change: the flag goes on last and comes off first.
+  std::error_code ignored;
+  if (lock) std::filesystem::permissions(dir, std::filesystem::perms(0555), ignored);
+  if (geteuid() == 0)
+    if (int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+      int flags = 0;
+      if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = lock ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        (void)ioctl(fd, FS_IOC_SETFLAGS, &flags);
+      }
+      close(fd);
+    }
+  if (!lock) std::filesystem::permissions(dir, std::filesystem::perms(0755), ignored);
+  const std::string probe = dir + "/probe";
+  const bool writable = std::ofstream(probe).good();
+  std::filesystem::remove(probe);
+  return !writable;
+}
+
+// Once the first run is over, the data folder turns read-only.
+class FolderLocker : public engine::Component {
+ public:
+  std::string Dir;
+  bool Locked = false;
+  void Update() override {
+    game::GameModel* model = game::GameModel::Instance();
+    if (done_ || !model || model->GameStage != game::GameModel::GameStageType::GameOver) return;
+    done_ = true;
+    Locked = LockFolder(Dir, true);
+  }
+
+ private:
+  bool done_ = false;
+};
+
 class FailingServices : public ScriptScenario {
  protected:
   // One pass of the long player's loop (its first of four), without its own ads line.
@@ -43,6 +89,8 @@ class FailingServices : public ScriptScenario {
       text.erase(at + 1, text.find('\n', at + 1) - at);
     return text + "state {out}/end.json\n";
   }
+
+  FolderLocker* locker_ = nullptr;
 };
 
 // Whatever outside service fails, the player gets through a whole loop, back to a new run,
@@ -78,17 +126,30 @@ TEST_F(FailingServices, TheLoopCompletesAndTheGameSaysWhatItCannotDo) {
          breaker->Path = savePath;
        },
        "could not be written", 1},
+      {"the data folder turns read-only mid-run",
+       [this](const std::string&) {
+         locker_ = engine::GameObject::Create("FolderLocker")->AddComponent<FolderLocker>();
+         locker_->Dir = DataDir;
+       },
+       "could not be written", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
+    locker_ = nullptr;
     std::filesystem::remove_all(DataDir);
     std::filesystem::create_directories(DataDir);
     const ScriptRun run = Play(OneLoop(), 7, 1.0f / 60.0f, [&] {
       c.Break(SavePath());
       content::BuildMainScene();
     });
+    const bool unlocked = locker_ && !locker_->Locked;
+    LockFolder(DataDir, false);
     ASSERT_EQ(run.ExitCode, 0) << run.Error;
     EXPECT_EQ(run.State("end.json")["model"]["GameStage"], "GamePlaying") << "the next run began";
+    if (unlocked) {
+      std::cout << "[ NOTE     ] " << c.Name << ": this file system cannot make the folder read-only for root\n";
+      continue;
+    }
     if (c.Says) {
       EXPECT_GE(run.LogCount(c.Says), 1);
       EXPECT_LE(run.LogCount(c.Says), c.AtMost);
