@@ -12,6 +12,7 @@
 #include "engine/Core/Template.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Navigation/NavMesh.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Services/AnalyticsService.h"
 #include "engine/Services/FileAccess.h"
@@ -46,6 +47,33 @@ namespace {
 constexpr int kMonsterCap = 100;
 constexpr float kSpawnDistance = 40.0f;
 constexpr const char* kStageResource = "Prefab/Scenes/Scene1";
+// How near the walkable surface a spawn point must lie for a monster's agent to step on it.
+constexpr float kOnSurface = 1.0f;
+
+// Where a monster 40 units from the robot along `direction` comes in. Near the stage's walls
+// that point lies outside them (or inside a building), off the walkable surface: a monster
+// there can never walk, never reach the robot nor be reached by its shots, yet holds its
+// place in the spawner's count for the rest of the run, so a run played along the walls
+// fills the count with monsters nobody can fight. Such a point is mirrored across the
+// robot, along one axis, the other, then both, keeping the 40 units; when none of those
+// lies on the surface the nearest surface point is taken. Without a surface under the
+// robot the point stands as it is.
+Vector3 SpawnPoint(Vector3 robot, Vector3 direction) {
+  const Vector3 straight = robot + direction * kSpawnDistance;
+  NavMeshHit hit;
+  if (!NavMesh::IsBuilt() || !NavMesh::SamplePosition(robot, hit, kOnSurface)) return straight;
+  const Vector3 mirrored[] = {direction,
+                              {-direction.x, direction.y, direction.z},
+                              {direction.x, direction.y, -direction.z},
+                              {-direction.x, direction.y, -direction.z}};
+  for (const Vector3& d : mirrored) {
+    const Vector3 p = robot + d * kSpawnDistance;
+    if (NavMesh::SamplePosition(p, hit, kOnSurface)) return p;
+  }
+  if (NavMesh::SamplePosition(straight, hit, kSpawnDistance + kOnSurface))
+    return {hit.Position.x, robot.y, hit.Position.z};
+  return straight;
+}
 
 template <class T>
 T* ControllerUnder(GameObject* canvas, std::string_view child) {
@@ -408,7 +436,7 @@ void GameManager::AddMonster(int MonsterId) {
   const float yawDegrees = Random::Range(0.0f, 90.0f) + static_cast<float>(ComeID % 4) * 90.0f;
   const float yaw = yawDegrees * Mathf::Deg2Rad;
   const Vector3 direction{std::sin(yaw), 0, std::cos(yaw)};
-  const Vector3 point = robot->GetTransform()->Position() + direction * kSpawnDistance;
+  const Vector3 point = SpawnPoint(robot->GetTransform()->Position(), direction);
   auto* row = gameModel->MonsterConfigDic.Find(MonsterId);
   if (!row) {
     Log::Error("AddMonster: no monster " + std::to_string(MonsterId));

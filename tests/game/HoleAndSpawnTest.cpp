@@ -4,6 +4,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
+#include "engine/Navigation/NavMesh.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
 #include "game/View/Bag/EquipItem.h"
 #include "game/View/Bag/EquipPlate.h"
@@ -160,6 +161,45 @@ TEST_F(HoleAndSpawnTest, MonstersComeFromSuccessiveQuartersFortyUnitsAway) {
     EXPECT_EQ(item->data->MaxHp, 30.0f);
   }
   EXPECT_EQ(Manager->ComeID, 6);
+}
+
+// A robot by the stage's walls: the point 40 units out in many directions lies beyond them,
+// off the walkable surface, where a monster could never walk and would hold its place in
+// the spawner's count for good. Every monster comes in on the surface instead, still 40
+// units away where the surface allows it.
+TEST_F(HoleAndSpawnTest, MonstersNearTheWallsComeInOnTheWalkableSurface) {
+  BuildWorldWithStage();
+  const float y = 0.5f;
+  struct Case {
+    const char* Name;
+    float Half;  // the walkable square's half side
+    Vector3 Robot;
+    bool FortyAway;
+  };
+  const Case cases[] = {
+      {"in the middle", 50, {0, y, 0}, true},
+      {"beside the east wall", 50, {47, y, 3}, true},
+      {"in the north-west corner", 50, {-48, y, 48}, true},
+      {"on a square too small for 40 units", 15, {5, y, -5}, false},
+  };
+  for (const Case& c : cases) {
+    const float h = c.Half;
+    ASSERT_TRUE(NavMesh::Build({{-h, y, -h}, {-h, y, h}, {h, y, h}, {h, y, -h}}, {0, 1, 2, 0, 2, 3})) << c.Name;
+    Robot()->GetTransform()->SetPosition(c.Robot);
+    for (int i = 0; i < 8; ++i) {
+      Manager->AddMonster(1);
+      Transform* list = Stage()->MonsterList();
+      const Vector3 at = list->GetChild(list->ChildCount() - 1)->Position();
+      EXPECT_LE(std::abs(at.x), h + 1e-3f) << c.Name << ", spawn " << i;
+      EXPECT_LE(std::abs(at.z), h + 1e-3f) << c.Name << ", spawn " << i;
+      EXPECT_NEAR(at.y, y, 1e-4f) << c.Name;
+      const float flat = std::hypot(at.x - c.Robot.x, at.z - c.Robot.z);
+      if (c.FortyAway) {
+        EXPECT_NEAR(flat, 40, 1e-3f) << c.Name << ", spawn " << i;
+      }
+    }
+  }
+  NavMesh::Clear();
 }
 
 TEST_F(HoleAndSpawnTest, NoMoreThanAHundredMonsters) {
