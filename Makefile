@@ -36,14 +36,20 @@ bench: release
 # The long checks: an hour of game time playing the whole loop headless, watched for growth
 # in memory, frame time and the scene's objects, and for gold the save file does not hold;
 # then the game killed (SIGKILL) SOAK_KILLS times at random moments, its save checked after each;
-# then SOAK_CLOCK_GAMES new games with the clock jumping around the check-in and the wheel.
+# then SOAK_CLOCK_GAMES new games with the clock jumping around the check-in and the wheel;
+# then the full battle held at the monster cap for SOAK_CAP_MINUTES game minutes, headless and
+# in the offscreen window (there the game's time is the wall clock's), watched for growth in
+# memory, frame time and the scene's objects.
 SOAK_MINUTES ?= 60
 SOAK_KILLS ?= 1000
 SOAK_CLOCK_GAMES ?= 64
+SOAK_CAP_MINUTES ?= 10
 soak: release
 	python3 tools/soak/soak.py --binary build/release/app/robot-arena --minutes $(SOAK_MINUTES) --work build/soak/loop
 	python3 tools/soak/kill9.py --binary build/release/app/robot-arena --kills $(SOAK_KILLS) --work build/soak/kill9
 	python3 tools/soak/clock_jumps.py --binary build/release/app/robot-arena --episodes $(SOAK_CLOCK_GAMES) --steps 24 --work build/soak/clock
+	python3 tools/soak/monster_cap.py --binary build/release/app/robot-arena --minutes $(SOAK_CAP_MINUTES) --work build/soak/cap
+	python3 tools/soak/monster_cap.py --binary build/release/app/robot-arena --window --minutes $(SOAK_CAP_MINUTES) --work build/soak/cap-window
 
 # Each fuzz target runs for FUZZ_SECONDS on the inputs it finds (clang's libFuzzer).
 FUZZ_SECONDS ?= 60

@@ -1,8 +1,10 @@
 // robot-arena: the game in a desktop window, or headless on a virtual clock.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <utility>
 #include <cstdlib>
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
   cli.add_option("--frame-time", frameTime, "Seconds of one headless frame (default 1/60)")->check(CLI::PositiveNumber);
   cli.add_option("--ads", ads, "What every ad does: reward, close, fail or nofill")
       ->check(CLI::IsMember({"reward", "close", "fail", "nofill"}));
-  cli.add_option("--frame-times", frameTimesFile, "Headless script play: write each frame's wall time (microseconds) here");
+  cli.add_option("--frame-times", frameTimesFile, "Script play: write each frame's wall time (microseconds) here");
   CLI11_PARSE(cli, argc, argv);
 
   Application::SetPersistentDataPath(dataDir);
@@ -145,10 +147,23 @@ int main(int argc, char** argv) {
   def.Screenshot = screenshot;
   WindowShots shots(app);
   std::unique_ptr<script::ScriptRunner> runner;
+  std::ofstream frameTimes;
+  std::chrono::steady_clock::time_point frameStart;
   if (!scriptFile.empty()) {
     runner = std::make_unique<script::ScriptRunner>(std::move(playScript), &shots);
-    def.BeforeFrame = [&runner] { return runner->BeforeFrame(); };
-    def.AfterFrame = [&runner] {
+    // A frame's wall time in the window: its update, drawing and swap, not the wait that
+    // keeps to the frame rate.
+    if (!frameTimesFile.empty()) frameTimes.open(frameTimesFile, std::ios::trunc);
+    def.BeforeFrame = [&runner, &frameStart] {
+      const bool more = runner->BeforeFrame();
+      frameStart = std::chrono::steady_clock::now();
+      return more;
+    };
+    def.AfterFrame = [&runner, &frameTimes, &frameStart] {
+      if (frameTimes.is_open())
+        frameTimes << std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - frameStart)
+                          .count()
+                   << '\n';
       runner->AfterFrame();
       if (Application::QuitRequested()) runner->GameQuit();
     };
