@@ -3,6 +3,7 @@
 #include "engine/UI/Image.h"
 #include "engine/UI/Joystick.h"
 #include "game/View/Bag/BagScene.h"
+#include "game/View/Monster/MonsterItem.h"
 #include "engine/UI/Text.h"
 #include "game/View/Player/Player.h"
 #include "game/View/ScenesItem/ScenesManager.h"
@@ -98,6 +99,26 @@ TEST_F(LevelChooserTest, PlayStartsTheRunInTheSameFrameOnEitherStage) {
     EXPECT_EQ(Robot()->NightLight->ActiveSelf(), scene == 2);
     EXPECT_EQ(Manager->MainScenes->GetTransform()->ChildCount(), 3) << "robot, bag scene and one stage";
   }
+}
+
+// The last run's monsters still stand where the robot comes in, ready to strike: they go
+// with their stage at the end of the frame, and none strikes it as the new run starts.
+TEST_F(LevelChooserTest, TheLastRunsMonstersStrikeNotAsTheNextRunStarts) {
+  OpenChooser(1, 1, false);
+  game::ScenesManager* outgoing = Stage();
+  ASSERT_FALSE(outgoing->StartPointList.empty());
+  for (const auto& point : outgoing->StartPointList) {
+    Manager->AddMonster(1);
+    Transform* list = outgoing->MonsterList();
+    Transform* monster = list->GetChild(list->ChildCount() - 1);
+    monster->SetPosition(point->GetTransform()->Position());
+    monster->GetGameObject()->GetComponent<game::MonsterItem>()->IsCanFire = true;
+  }
+  Press(Chooser()->PlayBtn);
+  Host.Run(3);
+  EXPECT_EQ(Model->GameStage, GameModel::GameStageType::GamePlaying);
+  EXPECT_EQ(Model->EnergyHP, 100);
+  EXPECT_FALSE(Robot()->IsDie);
 }
 
 TEST_F(LevelChooserTest, TheArrowsChooseALockedNightButPlayRefusesIt) {

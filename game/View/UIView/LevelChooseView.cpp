@@ -5,6 +5,7 @@
 #include "engine/Core/Application.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
+#include "engine/Core/Transform.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
@@ -116,7 +117,14 @@ void LevelChooseView::PlayBtnDown() {
   GameManager* gm = GameManager::Instance.Get();
   if (!gm || !gm->MainScenes) return;
   Ref<ScenesManager> outgoing = gm->MainScenes->NowScenesManager;
-  if (outgoing) Destroy(outgoing->GetGameObject());
+  if (outgoing) {
+    Destroy(outgoing->GetGameObject());
+    // The last run's monsters, shots and pickups go with the outgoing stage at the end of
+    // this frame; until then they stand still, so none strikes the robot as it takes its
+    // place for the new run.
+    for (Transform* list : {outgoing->MonsterList(), outgoing->VFXList()})
+      if (list) list->GetGameObject()->SetActive(false);
+  }
   gm->LoadScenes2(gameModel->NowScenesID);
   // The run starts now on the outgoing stage; the incoming one takes its place at the
   // same origin when its load completes.
