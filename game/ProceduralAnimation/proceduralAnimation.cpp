@@ -168,7 +168,19 @@ float proceduralAnimation::GetDistanceToGround(int index) const {
   const Vector3 foot = legIktargets[index]->Position();
   const Vector3 start = foot + Vector3::Up() * kGroundRayLift;
   RaycastHit hit;
-  if (!Physics::Raycast(start, Vector3::Down(), hit, Mathf::Infinity, layerMask)) return 0;
+  const bool below = Physics::Raycast(start, Vector3::Down(), hit, Mathf::Infinity, layerMask);
+  if (!below || hit.Distance > legRayLength) {
+    // A foot the stepping planted on the very edge of the ground (its sphere search found
+    // the edge) has no ground under its exact point: the ray passes the edge and would
+    // measure down to whatever lies far below, and the body would leap up over its feet and
+    // stay there, out of reach of its own ground. Such a foot measures to the ground it
+    // stands on, found the way the stepping found it.
+    RaycastHit edge;
+    if (Physics::SphereCast(foot + Vector3::Up() * legRayoffset, sphereCastRadius, Vector3::Down(), edge, legRayLength,
+                            layerMask))
+      return Vector3::Distance(foot, edge.Point);
+  }
+  if (!below) return 0;
   // A ray that starts this close to the ground finds it only roughly (by some centimetres); a
   // second one from a little higher measures the same spot as finely as the stepping's own
   // searches. Should it meet something else on its way, the first answer stands.

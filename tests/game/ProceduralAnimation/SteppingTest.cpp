@@ -301,6 +301,21 @@ TEST_F(SteppingTest, LegHeightsAreMeasuredDownToTheGroundAndABodyWithoutLegsHasN
   EXPECT_EQ(none->GetAverageLegHeight(), 0.0f);
 }
 
+// A foot planted on the ground's very edge, where a ray from its exact point passes the
+// edge, with another floor far below: the foot stands on the ground beside it, not hundreds
+// of units above the floor (which lifted the body off its feet for good).
+TEST_F(SteppingTest, AFootOnTheGroundsEdgeMeasuresToThatGroundNotToAFloorFarBelow) {
+  auto* floor = GameObject::Create("FloorFarBelow");
+  floor->SetLayerName("Ground");
+  floor->AddComponent<BoxCollider>(Vector3{2000, 1, 2000}, Vector3{0, -300.5f, 0});
+  SetPlaying(false);
+  Host.Step();
+  Foot(0)->SetPosition({200.03f, 0, 0});  // the ground ends at x 200
+  Foot(1)->SetPosition({500, 0.5f, 0});   // far past it, over the floor only
+  EXPECT_NEAR(Legs->GetDistanceToGround(0), 0.0f, 0.1f);
+  EXPECT_NEAR(Legs->GetDistanceToGround(1), 300.5f, kGroundTolerance);
+}
+
 TEST_F(SteppingTest, ATargetOnTheWorldOriginIsNeverSteppedTo) {
   // Leg 0's home lies on the origin itself, on the ground.
   Body->GetTransform()->SetPosition({1, 1, -1});
