@@ -319,11 +319,19 @@ def main():
             print(f"resident memory from minute {args.settle}: {base} kB, at most {top} kB ({grew:+.1f} %)")
             if grew > args.memory_margin:
                 faults.append(f"resident memory grew {grew:.1f} % after minute {args.settle} ({base} to {top} kB)")
+        # The game's own processor time per frame: on a shared machine the wall clock's frame
+        # times rise whenever others are busy, the work a frame takes does not. A rise of the
+        # wall's percentiles counts only where the work rose too (by half the margin).
+        cpu_values = [r["cpu"] for r in settled]
+        cpu_share = rise(cpu_values)[1] if all(v is not None for v in cpu_values) else None
+        if cpu_share is not None:
+            print(f"processor time per frame trend from minute {args.settle}: {cpu_share * 100:+.1f} %")
         for key, margin, floor in (("p50", args.p50_margin, 0.05), ("p95", args.p95_margin, 0.2)):
             total, share = rise([r[key] for r in settled])
             print(f"frame time {key} trend from minute {args.settle}: {total:+.3f} ms ({share * 100:+.1f} %)")
             # A rise under `floor` milliseconds is the machine's noise however large a share.
-            if share * 100 > margin and total > floor:
+            worked = cpu_share is None or cpu_share * 100 > margin / 2
+            if share * 100 > margin and total > floor and worked:
                 faults.append(f"frame time {key} rose {share * 100:.1f} % ({total:+.3f} ms) over the battle")
         # What the scene holds besides the monsters at its fewest in each minute: effects,
         # projectiles and pickups come and go with the fight; what stays must not pile up.
