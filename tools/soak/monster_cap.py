@@ -173,9 +173,24 @@ def main():
                     help="fight in the new game's first run (day stage, three gift weapons), without the set-up")
     ap.add_argument("--no-cap", action="store_true", help="do not require the cap (for runs too short to reach it)")
     ap.add_argument("--work", default="")
+    ap.add_argument("--retries", type=int, default=1,
+                    help="times to play again when only the frame times rose (a busy machine, or the game?)")
     args = ap.parse_args()
-
     work = args.work or tempfile.mkdtemp(prefix="monster-cap-")
+    for attempt in range(args.retries + 1):
+        faults, slower = check(args, work)
+        # Only the frame times rose: the machine may have been busy. The same battle again
+        # (headless the very same game) tells; a game that slows down does so every time.
+        if not faults or len(slower) < len(faults) or attempt == args.retries:
+            break
+        print("frame times rose and nothing else: the battle once more", flush=True)
+    for fault in faults:
+        print("FAULT:", fault)
+    return 1 if faults else 0
+
+
+def check(args, work):
+    """Plays the battle once; returns its faults and, among them, the frame-time rises."""
     os.makedirs(work, exist_ok=True)
     data = os.path.join(work, "data")
     out = os.path.join(work, "states")
@@ -343,9 +358,7 @@ def main():
             if share > share_limit and total > floor:
                 faults.append(f"{name} piled up over the battle: {values}")
     print(f"{len(minutes)} game minutes at the cap, {len(frame_us)} frames in all, {wall:.0f} s wall, work folder {work}")
-    for fault in faults:
-        print("FAULT:", fault)
-    return 1 if faults else 0
+    return faults, [f for f in faults if f.startswith("frame time")]
 
 
 if __name__ == "__main__":
