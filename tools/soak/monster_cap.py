@@ -25,6 +25,8 @@ import sys
 import tempfile
 import time
 
+from proc_stats import rss_kb, cpu_seconds, percentile
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "..", "..", "assets", "Resources", "Config", "DifficultyLevelConfig.csv")
 SCENES = {"day": 1, "night": 2}
@@ -112,34 +114,6 @@ def battle(out, level, minutes, every, tail):
     # The last minute's memory is read while the game runs on a little.
     s += [f"wait {tail:g}s", "quit"]
     return s
-
-
-def rss_kb(pid):
-    try:
-        with open(f"/proc/{pid}/status") as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-    except OSError:
-        return None
-    return None
-
-
-def cpu_seconds(pid):
-    """User and system time of the process so far."""
-    try:
-        with open(f"/proc/{pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-    except (OSError, IndexError, ValueError):
-        return None
-
-
-def percentile(sorted_values, q):
-    if not sorted_values:
-        return 0.0
-    k = min(len(sorted_values) - 1, max(0, int(round(q / 100.0 * (len(sorted_values) - 1)))))
-    return sorted_values[k]
 
 
 def rise(values):

@@ -16,6 +16,8 @@ import sys
 import tempfile
 import time
 
+from proc_stats import rss_kb, percentile
+
 OUTCOMES = ["reward", "close", "fail", "nofill"]
 
 
@@ -90,24 +92,6 @@ def build_script(loops, out):
         lines += loop_script(i, out)
     lines.append("quit")
     return "\n".join(lines) + "\n"
-
-
-def rss_kb(pid):
-    try:
-        with open(f"/proc/{pid}/status") as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
-                    return int(line.split()[1])
-    except OSError:
-        return None
-    return None
-
-
-def percentile(sorted_values, q):
-    if not sorted_values:
-        return 0.0
-    k = min(len(sorted_values) - 1, max(0, int(round(q / 100.0 * (len(sorted_values) - 1)))))
-    return sorted_values[k]
 
 
 def main():
