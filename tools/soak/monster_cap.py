@@ -16,7 +16,6 @@ scene's objects, routines or tweens trending up.
 """
 import argparse
 import csv
-import json
 import os
 import shutil
 import statistics
@@ -25,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from proc_stats import rss_kb, cpu_seconds, percentile
+from proc_stats import rss_kb, cpu_seconds, percentile, frame_times, read_state
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "..", "..", "assets", "Resources", "Config", "DifficultyLevelConfig.csv")
@@ -182,6 +181,8 @@ def check(args, work):
         # memory. In the window they would be 30 seconds of the wall clock.
         f.write(battle_script(out, args.scene, level, args.minutes, args.every, args.first_run, 2 if args.window else 30))
     frames_file = os.path.join(work, "frame-times.txt")
+    if os.path.exists(frames_file):
+        os.remove(frames_file)
     log_path = os.path.join(work, "game.log")
     cmd = [args.binary, "--seed", str(args.seed), "--data-dir", data, "--script", script, "--frame-times", frames_file]
     env = dict(os.environ)
@@ -227,17 +228,10 @@ def check(args, work):
         lines = open(log_path).read().strip().splitlines()
         faults.append(f"game exited {proc.returncode}: " + (lines[-1] if lines else "(no output)"))
 
-    frame_us = []
-    if os.path.exists(frames_file):
-        with open(frames_file) as f:
-            frame_us = [int(x) for x in f if x.strip()]
+    frame_us = frame_times(frames_file)
 
     def state(name):
-        try:
-            with open(os.path.join(out, name)) as f:
-                return json.load(f)
-        except (OSError, ValueError):
-            return None
+        return read_state(out, name)
 
     start = state("start.json")
     bag = state("bag.json")

@@ -1,4 +1,5 @@
 """What the long checks read of a running game process, and the percentiles they report."""
+import json
 import os
 
 
@@ -30,3 +31,20 @@ def percentile(sorted_values, q):
         return 0.0
     k = min(len(sorted_values) - 1, max(0, int(round(q / 100.0 * (len(sorted_values) - 1)))))
     return sorted_values[k]
+
+
+def frame_times(path):
+    """The frame times in microseconds the game wrote with --frame-times; none without the file."""
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        return [int(x) for x in f if x.strip()]
+
+
+def read_state(folder, name):
+    """A state file the script wrote, parsed; None when it is missing or cut short."""
+    try:
+        with open(os.path.join(folder, name)) as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None

@@ -9,14 +9,14 @@ runs, and whether the banked gold and the save file agree. Exits 1 on any fault 
 """
 import argparse
 import datetime
-import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-from proc_stats import rss_kb, percentile
+from proc_stats import rss_kb, percentile, frame_times, read_state
 
 OUTCOMES = ["reward", "close", "fail", "nofill"]
 
@@ -114,12 +114,18 @@ def main():
     os.makedirs(work, exist_ok=True)
     data = os.path.join(work, "data")
     out = os.path.join(work, "states")
-    os.makedirs(out, exist_ok=True)
+    frames_file = os.path.join(work, "frame-times.txt")
+    # A new game each time (make soak reuses its folder): no save, no states and no frame
+    # times of an earlier soak, whose frames would be taken for this one's minutes.
+    shutil.rmtree(data, ignore_errors=True)
+    shutil.rmtree(out, ignore_errors=True)
+    if os.path.exists(frames_file):
+        os.remove(frames_file)
+    os.makedirs(out)
     loops = args.loops or max(1, int(args.minutes * 60 / 45))
     script = os.path.join(work, "soak.script")
     with open(script, "w") as f:
         f.write(build_script(loops, out))
-    frames_file = os.path.join(work, "frame-times.txt")
     log = open(os.path.join(work, "game.log"), "w")
     cmd = [args.binary, "--headless", "--seed", str(args.seed), "--data-dir", data, "--script", script,
            "--frame-time", str(args.frame_time), "--frame-times", frames_file]
@@ -150,15 +156,10 @@ def main():
     if proc.returncode != 0:
         faults.append(f"game exited {proc.returncode}: " + open(os.path.join(work, "game.log")).read().strip().splitlines()[-1])
 
-    with open(frames_file) as f:
-        frame_us = [int(x) for x in f if x.strip()]
+    frame_us = frame_times(frames_file)
 
     def state(name):
-        try:
-            with open(os.path.join(out, name)) as f:
-                return json.load(f)
-        except (OSError, ValueError):
-            return None
+        return read_state(out, name)
 
     print(f"{'run':>4} {'ads':>7} {'frames':>7} {'p50ms':>6} {'p95ms':>6} {'p99ms':>6} {'maxms':>6}"
           f" {'objects':>7} {'routines':>8} {'tweens':>6} {'monsters':>8} {'shots':>5} {'pickups':>7} {'Money':>7} {'saved':>7}")
