@@ -12,6 +12,7 @@
 #include "engine/Core/Template.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Saturating.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Services/AnalyticsService.h"
@@ -424,7 +425,7 @@ void GameManager::ChangeEquipHole(BagItem* TargetBag, BagItem* Bag) {
   Bag->RefreshBag(nullptr);
 }
 
-void GameManager::AddGold(int Num, int) { gameModel->NowMoney += Num; }
+void GameManager::AddGold(int Num, int) { gameModel->NowMoney = Saturating::Add(gameModel->NowMoney, Num); }
 
 void GameManager::AddMonster(int MonsterId) {
   ScenesManager* stage = MainScenes ? MainScenes->NowScenesManager.Get() : nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Tween/Tween.h"
 #include "game/Manager/TipManager/Tip/FusionRewardTip.h"
 #include "game/Model/SaveData/SaveData.h"
@@ -185,7 +187,9 @@ TEST_F(BagTest, TheMergeOfferChanceAndItsReset) {
     int countBefore;
     bool offers;  // whatever the random number
   };
-  for (Case c : {Case{30, true}, Case{12, true}, Case{0, false}, Case{1, false}}) {
+  // A count at the top of its range stays there and offers.
+  for (Case c : {Case{30, true}, Case{12, true}, Case{0, false}, Case{1, false},
+                 Case{std::numeric_limits<int>::max(), true}}) {
     SCOPED_TRACE(c.countBefore);
     Give(1, 1101);
     Give(2, 1101);

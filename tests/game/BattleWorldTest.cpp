@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Layers.h"
@@ -376,6 +378,40 @@ TEST_F(BattleWorldTest, BetweenRunsTheRobotStandsOnTheBagScenesDais) {
   const Vector3 point = Manager->MainScenes->BagScene->PlayerPoint->Position();
   Frames(120, 1.0f / 60);
   EXPECT_NEAR(Robot()->GetTransform()->Position().y, point.y, 0.3f);
+}
+
+// A recharge or a hit of any size from a table moves the energy as far as it can go and no
+// further: a recharge stops at the maximum, nothing wraps round.
+TEST_F(BattleWorldTest, EnergyChangesOfAnySizeNeverWrap) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  constexpr int kBottom = std::numeric_limits<int>::min();
+  struct Row {
+    const char* What;
+    int Energy;
+    std::vector<int> Recharges, Hits;
+    int After;
+    bool Dead;
+  };
+  const Row rows[] = {
+      {"the largest recharge", 100, {kTop}, {}, 100, false},
+      {"the largest recharge at low energy", 1, {kTop, kTop}, {}, 100, false},
+      {"two of the most negative recharges", 100, {kBottom, kBottom}, {}, kBottom, false},
+      {"the largest hit", 100, {}, {kTop}, 0, true},
+      {"the most negative hit", 100, {}, {kBottom}, kTop, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.What);
+    StartRun();
+    SetRow(1, 1000, 10);
+    game::Player* robot = Robot();
+    Model->EnergyHP = r.Energy;
+    for (int n : r.Recharges) robot->AddEnergyHP(n);
+    for (int n : r.Hits) robot->Attacked(n);
+    EXPECT_EQ(Model->EnergyHP, r.After);
+    EXPECT_EQ(robot->IsDie, r.Dead);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(BattleWorldTest, TheEnergyBarsTrailALossEaseUpAGainAndJumpOnABigLoss) {

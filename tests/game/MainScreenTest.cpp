@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/UI/Joystick.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
@@ -23,7 +25,10 @@ class MainScreenTest : public ScreensTest {
 
 TEST_F(MainScreenTest, ThePriceGrowsByTenAndShowsAfterTheNextPhysicsStep) {
   StartInBag();
-  for (auto [bought, price] : {std::pair{0, "100"}, {1, "110"}, {9, "190"}}) {
+  // A count from an old or a doctored save stops the price at the top, never wraps it.
+  constexpr int kTop = std::numeric_limits<int>::max();
+  for (auto [bought, price] : {std::pair{0, "100"}, {1, "110"}, {9, "190"}, {214748354, "2147483640"},
+                               {214748355, "2147483647"}, {kTop, "2147483647"}}) {
     Model->BuyCount = bought;
     Host.RunSeconds(0.05);
     EXPECT_EQ(Price(), price);
@@ -52,6 +57,19 @@ TEST_F(MainScreenTest, BuyingFillsTheFirstFreeStorageHoleWithTheFirstWeapon) {
   EXPECT_EQ(Worn(11), nullptr) << "buying never fills a mount";
   EXPECT_NE(Saved().find("\"BuyCount\":2"), std::string::npos);
   EXPECT_NE(Saved().find("\"Money\":0"), std::string::npos);
+}
+
+// At the top of the range the count stays where it is and the price is paid in full.
+TEST_F(MainScreenTest, BuyingAtTheTopOfTheCountPaysTheTopPrice) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  StartInBag();
+  Model->Money = kTop;
+  Model->BuyCount = kTop;
+  Press(Main()->BuyEquipBtn);
+  EXPECT_EQ(Model->Money, 0);
+  EXPECT_EQ(Model->BuyCount, kTop);
+  ASSERT_NE(ItemIn(1), nullptr);
+  EXPECT_NE(Saved().find("\"BuyCount\":2147483647"), std::string::npos);
 }
 
 TEST_F(MainScreenTest, WithEveryStorageHoleTakenBuyingTakesNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/Audio/AudioSource.h"
@@ -92,6 +93,45 @@ TEST_F(ResultScreenTest, GiveUpShowsAfterTwoSecondsAndBanksTheRunGoldOnce) {
   Result()->GiveUpBtnDown();
   EXPECT_EQ(Model->Money, 557) << "a closed screen banks nothing more";
   EXPECT_EQ(EventNames(), (std::vector<std::string>{"overview_show", "overview_ad_giveup"}));
+}
+
+// Banked gold stops at the top of its range: a run banked onto a full bank keeps it full
+// instead of turning it negative, which the next start would repair to nothing.
+TEST_F(ResultScreenTest, BankingStopsAtTheTopOfTheGoldRange) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  struct Row {
+    const char* What;
+    int Bank, RunGold;
+    float Multiple;  // 0: given up at x1
+    std::string Offer;
+    int Banked;
+  };
+  const Row rows[] = {
+      {"given up onto a full bank", kTop, 57, 0, "57", kTop},
+      {"given up just below the top", kTop - 10, 57, 0, "57", kTop},
+      {"a tripled run past the top", 500, kTop, 3, "2147483647", kTop},
+      {"a third of the top tripled", 0, kTop / 3 + 1, 3, "2147483647", kTop},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.What);
+    EndRun(r.RunGold, 3, r.Multiple != 0);
+    Model->Money = r.Bank;
+    if (r.Multiple == 0) {
+      PastTheGiveUpDelay();
+      Press(Result()->GiveUpBtn);
+    } else {
+      Model->OverMultiple = r.Multiple;
+      Result()->Update();
+      EXPECT_EQ(Result()->MoneyText->GetText(), r.Offer);
+      Press(Result()->AdBtn);
+      ASSERT_TRUE(Host.RunUntil([this] { return !Open(); }, 600));
+    }
+    EXPECT_EQ(Model->Money, r.Banked);
+    EXPECT_EQ(Model->NowMoney, 0);
+    EXPECT_NE(Saved().find("\"Money\":" + std::to_string(r.Banked)), std::string::npos) << Saved();
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(ResultScreenTest, TheEndLevelUnlocksTheNightAndRaisesTheBest) {

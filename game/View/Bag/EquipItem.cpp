@@ -4,6 +4,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Saturating.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Sprite.h"
 #include "engine/Tween/Tween.h"
@@ -153,7 +154,7 @@ void EquipItem::Merge(BagItem* target, const std::shared_ptr<EquipData>& dragged
   gm->AddEquip(target, result);
   if (result > model->MaxFusionID) model->MaxFusionID = result;
   target->OpenFusionVFX();
-  model->FusionCount += 1;
+  model->FusionCount = Saturating::Add(model->FusionCount, 1);
   const float r = Random::Range(0.0f, 1.0f);
   const float threshold = static_cast<float>(model->FusionCount) * 0.1f - 0.3f;
   if (r <= threshold) {

@@ -4,6 +4,7 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Saturating.h"
 #include "engine/Physics/Rigidbody.h"
 #include "game/GameManager.h"
 #include "game/Model/GameModel.h"
@@ -44,7 +45,8 @@ void FillRewardItem::FillUpAt() {
     Player* robot = Robot();
     if (robot && !robot->IsDie) robot->AddEnergyHP(RewardNum);
   } else if (FillType == kGold) {
-    GameModel::Instance()->NowMoney += RewardNum;
+    GameModel* model = GameModel::Instance();
+    model->NowMoney = Saturating::Add(model->NowMoney, RewardNum);
   }
 }
 

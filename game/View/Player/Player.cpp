@@ -12,6 +12,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Math/Quaternion.h"
+#include "engine/Math/Saturating.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/RaycastHit.h"
 #include "engine/Physics/Rigidbody.h"
@@ -199,7 +200,7 @@ void Player::MakeWeapon(const std::shared_ptr<EquipData>& equip, Transform* Hole
 void Player::Attacked(int num) {
   GameModel* model = GameModel::Instance();
   if (HitAudio) HitAudio->Play();
-  model->EnergyHP -= num;
+  model->EnergyHP = Saturating::Sub(model->EnergyHP, num);
   IsOpenHPEff = true;
   VibrationManager::Vibrate(kVibrateMilliseconds);
   Flash();
@@ -228,7 +229,7 @@ void Player::Flash() {
 
 void Player::AddEnergyHP(int num) {
   GameModel* model = GameModel::Instance();
-  model->EnergyHP += num;
+  model->EnergyHP = Saturating::Add(model->EnergyHP, num);
   if (model->EnergyHP > model->EnergyHPMAX) model->EnergyHP = model->EnergyHPMAX;
   IsOpenHPAddEff = true;
 }

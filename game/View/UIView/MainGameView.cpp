@@ -6,6 +6,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Saturating.h"
 #include "engine/Render/Camera.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Joystick.h"
@@ -133,7 +134,7 @@ void MainGameView::FixedUpdate() {
   if (gameModel->IsLogDestoryNum && MoveJoystick) Log::Info(std::to_string(gameModel->DestroyNum));
 }
 
-int MainGameView::Price() const { return 100 + 10 * gameModel->BuyCount; }
+int MainGameView::Price() const { return Saturating::Add(100, Saturating::Mul(10, gameModel->BuyCount)); }
 
 void MainGameView::OpenBag() {
   gameModel->GameStage = GameModel::GameStageType::GameWaiting;
@@ -182,8 +183,8 @@ void MainGameView::BuyEquipBtnDown() {
   const int hole = gm->GetNullHoleID();
   if (hole != 0) {
     Play(&AudioManager::BuyDownAudio);
-    gameModel->Money -= price;
-    gameModel->BuyCount += 1;
+    gameModel->Money = Saturating::Sub(gameModel->Money, price);
+    gameModel->BuyCount = Saturating::Add(gameModel->BuyCount, 1);
     BagItem* bag = GetBagItem(hole);
     bag->OpenBuyVFX();
     gm->AddEquip(bag, 1101);

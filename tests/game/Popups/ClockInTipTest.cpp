@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/UI/Text.h"
 #include "game/Manager/TipManager/Tip/ClockInRewardItem.h"
 #include "game/Manager/TipManager/Tip/ClockInTip.h"
@@ -190,6 +192,18 @@ TEST_F(ClockInTipTest, AClockSetBackKeepsTheClaimMadeToday) {
   EXPECT_EQ(Free(2), 1);
   Host.Step();
   EXPECT_EQ(GetCountdown(), "27:59:59");
+}
+
+// Free gold claimed onto a full bank keeps the bank full: it never wraps to a negative.
+TEST_F(ClockInTipTest, GoldClaimedOntoAFullBankStopsAtTheTop) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Start(Utc(2027, 4, 1, 8));
+  Model->Money = kTop - 1;
+  Open();
+  Tip().GetBtn->Press();  // the free track's day 1 is gold
+  EXPECT_EQ(Free(1), 3);
+  EXPECT_EQ(Model->Money, kTop);
+  EXPECT_EQ(Save()["Money"], kTop);
 }
 
 TEST_F(ClockInTipTest, AFullBagRefusesEquipmentButNotFreeGold) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "content/Popups/EquipIcon.h"
 #include "engine/Core/Random.h"
@@ -211,6 +212,38 @@ TEST_F(DrawTipTest, TwoSpinsFillTheBoxWhichPaysAndStartsAgain) {
   EXPECT_EQ(Save()["Money"], money + 1000);
   Host.Step();
   EXPECT_FALSE(Tip().BoxBtn->Interactable);
+}
+
+// On a bank and a spin count at the top of their range, the wheel's gold and the box's gold
+// keep the bank full and the count stays at the top: nothing wraps round to a negative.
+TEST_F(DrawTipTest, AtTheTopOfTheRangeTheWheelsGoldAndCountStop) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  Start(Utc(2027, 1, 3, 9));
+  Open();
+  // A spin from 0 shows how far this speed turns; the next, with the same speed, stops on
+  // a gold sector.
+  Random::InitState(99);
+  SetPointer(0);
+  Tip().StartRotation();
+  FinishSpin();
+  const float travel = PointerAngle();
+  Model->Money = kTop - 10;
+  Model->DrawCount = kTop;
+  Random::InitState(99);
+  SetPointer(0 - travel);
+  Tip().StartRotation();
+  FinishSpin();
+  ASSERT_TRUE(game::WheelPrize::At(game::WheelPrize::WholeDegrees(PointerAngle())).IsGold());
+  EXPECT_EQ(Model->Money, kTop);
+  EXPECT_EQ(Model->DrawCount, kTop);
+  EXPECT_EQ(Save()["Money"], kTop);
+  Host.Step();
+  EXPECT_FLOAT_EQ(Tip().ProggressBar->FillAmount(), 1.0f);
+  Model->Money = kTop - 5;
+  Tip().BoxBtn->Press();
+  EXPECT_EQ(Model->Money, kTop);
+  EXPECT_EQ(Model->DrawCount, 0);
+  EXPECT_EQ(Save()["Money"], kTop);
 }
 
 TEST_F(DrawTipTest, ASpinStandsStillAtTimeScaleZeroAndHoldsTheReturnButton) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "engine/Core/Clock.h"
@@ -48,6 +49,11 @@ TEST_F(TipClockTest, TheDayIsTheUtcDateInEveryZone) {
       {"claim two hours ahead of now", Utc(2027, 1, 1, 23), Utc(2027, 1, 2, 1), true, 25 * kHour},
       {"claim a day ahead of now", Utc(2027, 1, 1, 12), Utc(2027, 1, 2, 12), true, 36 * kHour},
       {"claim a second ahead of now", Utc(2027, 1, 1, 12), Utc(2027, 1, 1, 12, 0, 1), true, 12 * kHour},
+      // Claim times from a doctored save at the ends of the range: the countdown runs to the
+      // end of time, never wraps round to a negative.
+      {"claim at the last second there is", Utc(2027, 1, 1, 12), std::numeric_limits<int64_t>::max(), true,
+       std::numeric_limits<int64_t>::max() - Utc(2027, 1, 1, 12)},
+      {"claim at the first second there is", Utc(2027, 1, 1, 12), std::numeric_limits<int64_t>::min(), false, 0},
   };
   for (int64_t zone : kZones)
     for (const Row& r : rows) {

@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
+#include "engine/Math/Saturating.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "game/Controller/MainGameController.h"
@@ -32,7 +33,8 @@ constexpr int kLastDay = 7;
 void Grant(int type, int id, int num) {
   GameManager* gm = GameManager::Instance.Get();
   if (type != 1) {
-    GameModel::Instance()->Money += num;
+    GameModel* model = GameModel::Instance();
+    model->Money = Saturating::Add(model->Money, num);
     return;
   }
   if (!gm) return;
@@ -207,7 +209,7 @@ void ClockInTip::RunCountdown(Button* button, Text* text, float& countdown) {
   text->GetGameObject()->SetActive(true);
   countdown -= Time::DeltaTime();
   if (countdown < 0) CloseTip();
-  text->SetText(GameTool::FormatSecondsAsTime2(static_cast<int>(countdown), true));
+  text->SetText(GameTool::FormatSecondsAsTime2(Saturating::Truncate<int>(countdown), true));
 }
 
 void ClockInTip::Update() {

@@ -8,6 +8,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Saturating.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -99,10 +100,10 @@ void DrawTip::CheckPrize() {
   const int angle = WheelPrize::WholeDegrees(Pointer ? Pointer->GetTransform()->LocalEulerAngles().z : 0.0f);
   Log::Info(std::to_string(angle));
   GameModel* model = GameModel::Instance();
-  model->DrawCount += 1;
+  model->DrawCount = Saturating::Add(model->DrawCount, 1);
   const WheelPrize prize = WheelPrize::At(angle);
   if (prize.IsGold()) {
-    model->Money += prize.Gold;
+    model->Money = Saturating::Add(model->Money, prize.Gold);
   } else if (GameManager* gm = GameManager::Instance.Get()) {
     if (const int hole = gm->GetNullHoleID(); hole != 0) {
       S::Play(&AudioManager::BuyDownAudio);
@@ -116,7 +117,7 @@ void DrawTip::BoxBtnDown() {
   S::Play(&AudioManager::BuyDownAudio);
   GameModel* model = GameModel::Instance();
   model->DrawCount = 0;
-  model->Money += kBoxGold;
+  model->Money = Saturating::Add(model->Money, kBoxGold);
   S::SaveGame();
 }
 

@@ -1,6 +1,7 @@
 #include "game/Manager/TipManager/Tip/GoldBoxTip.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Math/Saturating.h"
 #include "engine/UI/Button.h"
 #include "game/Manager/AudioManager/AudioManager.h"
 #include "game/Manager/GoogleManager/GoogleManager.h"
@@ -35,9 +36,9 @@ void GoldBoxTip::RewardADBtnDown() {
     GameModel* model = GameModel::Instance();
     // Run gold outside a run would be wiped by the bag's Go button before it is banked.
     if (model->GameStage == GameModel::GameStageType::GamePlaying)
-      model->NowMoney += kGold;
+      model->NowMoney = Saturating::Add(model->NowMoney, kGold);
     else
-      model->Money += kGold;
+      model->Money = Saturating::Add(model->Money, kGold);
     S::SaveGame();
     self->CloseTip();
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Core/Clock.h"
+#include "engine/Math/Saturating.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ int64_t TipClock::DayStart(int64_t timestamp) {
   // Floor division, so times before 1970 fall on the day they belong to.
   int64_t day = timestamp / kDaySeconds;
   if (timestamp % kDaySeconds < 0) --day;
-  return day * kDaySeconds;
+  return engine::Saturating::Mul(day, kDaySeconds);
 }
 
 bool TipClock::IsTimestampToday(int64_t timestamp) {
@@ -26,13 +27,13 @@ bool TipClock::IsTimestampToday(int64_t timestamp) {
 
 int64_t TipClock::GetTimeToMidnight() {
   const int64_t now = GetUtcTimestamp();
-  return DayStart(now) + kDaySeconds - now;
+  return engine::Saturating::Sub(engine::Saturating::Add(DayStart(now), kDaySeconds), now);
 }
 
 int64_t TipClock::SecondsToNextClaim(int64_t claimTime) {
   if (!IsTimestampToday(claimTime)) return 0;
   const int64_t now = GetUtcTimestamp();
-  return DayStart(std::max(now, claimTime)) + kDaySeconds - now;
+  return engine::Saturating::Sub(engine::Saturating::Add(DayStart(std::max(now, claimTime)), kDaySeconds), now);
 }
 
 }  // namespace game

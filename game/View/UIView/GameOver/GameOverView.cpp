@@ -7,6 +7,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Saturating.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "game/GameManager.h"
@@ -65,7 +66,7 @@ void GameOverView::Update() {
       const Vector3 b = Point2->Position();
       Pointer->SetPosition(a + (b - a) * p);
     }
-    const int amount = static_cast<int>(gameModel->OverMultiple * static_cast<float>(gameModel->NowMoney));
+    const int amount = Saturating::Truncate<int>(gameModel->OverMultiple * static_cast<float>(gameModel->NowMoney));
     if (MoneyText) MoneyText->SetText(std::to_string(amount));
     OverMoney = amount;
   }
@@ -117,7 +118,7 @@ void GameOverView::OnReward(int opening) {
   adShowing_ = false;
   GameManager* gm = GameManager::Instance.Get();
   if (gm) gm->AddFireBasePoint("overview_ad_succeed", "ad_state", "succeed");
-  gameModel->Money += OverMoney;
+  gameModel->Money = Saturating::Add(gameModel->Money, OverMoney);
   gameModel->NowMoney = 0;
   if (gm) gm->SaveGame();
   CloseView();
@@ -127,7 +128,7 @@ bool GameOverView::IsWaitingForAd() const { return IsStop && (pulse_.IsActive() 
 
 void GameOverView::GiveUpBtnDown() {
   if (closed_ || IsWaitingForAd()) return;
-  gameModel->Money += gameModel->NowMoney;
+  gameModel->Money = Saturating::Add(gameModel->Money, gameModel->NowMoney);
   gameModel->NowMoney = 0;
   CloseView();
   if (GameManager::Instance) GameManager::Instance->AddFireBasePoint("overview_ad_giveup", "ad_state", "giveup");
