@@ -1,10 +1,16 @@
 #include "engine/Services/AnalyticsService.h"
 
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/Core/Application.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Services/FileAccess.h"
@@ -27,6 +33,8 @@ struct AnalyticsState {
   AnalyticsService::CheckBehaviour Behaviour;
   std::vector<PendingCheck> Pending;
   bool CollectionEnabled = false;
+  // The events file whose fault was logged: one line for it, however many events follow.
+  std::string FaultLogged;
 
   void JoinAll() {
     for (auto& p : Pending)
@@ -65,9 +73,65 @@ class AnalyticsSystem final : public EngineSystem {
 
 void EnsureSystem() { Scene::UseSystem<AnalyticsSystem>(SystemSlot::Analytics); }
 
+// What stands at a path that could not be opened as a plain file of its own.
+std::string WhatStandsAt(const std::string& path, int openError) {
+  struct stat own {};
+  if (::lstat(path.c_str(), &own) == 0) {
+    if (S_ISLNK(own.st_mode)) return "it is a link";
+    if (S_ISDIR(own.st_mode)) return "it is a folder";
+    if (S_ISFIFO(own.st_mode)) return "it is a FIFO";
+    if (S_ISCHR(own.st_mode) || S_ISBLK(own.st_mode)) return "it is a device";
+    if (S_ISSOCK(own.st_mode)) return "it is a socket";
+  }
+  return std::strerror(openError);
+}
+
+// Opens the events file only as a plain file of its own: a link there is never followed
+// (nothing planted can redirect the events into another file), a FIFO or a device never
+// makes the game wait. -1 with `why` for anything else.
+int OpenEventsFile(const std::string& path, int flags, std::string& why) {
+  const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    why = WhatStandsAt(path, errno);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = WhatStandsAt(path, errno);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+void LogFaultOnce(const std::string& path, const std::string& why) {
+  if (State().FaultLogged == path) return;
+  State().FaultLogged = path;
+  Log::Warning("Analytics events file " + path + " is not written (" + why + "); events go on without it");
+}
+
+bool WriteAll(int fd, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
 void Append(const JsonText::Value& line) {
-  std::ofstream out(AnalyticsService::EventsFilePath(), std::ios::app | std::ios::binary);
-  out << JsonText::DumpCompact(line) << '\n';
+  const std::string path = AnalyticsService::EventsFilePath();
+  std::string why;
+  const int fd = OpenEventsFile(path, O_WRONLY | O_APPEND | O_CREAT, why);
+  if (fd < 0) {
+    LogFaultOnce(path, why);
+    return;
+  }
+  const bool written = WriteAll(fd, JsonText::DumpCompact(line) + '\n');
+  const int writeError = errno;
+  ::close(fd);
+  if (!written) LogFaultOnce(path, std::strerror(writeError));
 }
 
 }  // namespace
@@ -137,8 +201,17 @@ std::string AnalyticsService::EventsFilePath() {
 
 std::vector<AnalyticsEvent> AnalyticsService::ReadEvents() {
   std::vector<AnalyticsEvent> events;
+  std::string why;
+  const int fd = OpenEventsFile(EventsFilePath(), O_RDONLY, why);
+  if (fd < 0) return events;
   std::string text;
-  if (!FileAccess::ReadAllText(EventsFilePath(), text)) return events;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
   std::istringstream lines(text);
   std::string lineText;
   while (std::getline(lines, lineText)) {
@@ -162,6 +235,7 @@ void AnalyticsService::Reset() {
   State().JoinAll();
   State().Behaviour = CheckBehaviour{};
   State().CollectionEnabled = false;
+  State().FaultLogged.clear();
 }
 
 }  // namespace engine

@@ -46,7 +46,9 @@ struct AnalyticsEvent {
 // latency (engine real time) has passed, waiting for the worker there if it is still busy.
 // Events are written, while
 // collection is enabled, as JSON lines to "analytics-events.jsonl" in the persistent data
-// folder, one object per line: {"name":...,"parameter":...,"value":...}.
+// folder, one object per line: {"name":...,"parameter":...,"value":...}. The file is only
+// ever a plain file of its own: a link there is not followed, and a link, FIFO, folder or
+// device there is left alone with one warning; the events then go on without the file.
 class AnalyticsService {
  public:
   // How the next dependency checks end (tests choose; the default is Available).
@@ -69,7 +71,7 @@ class AnalyticsService {
   static void LogEvent(std::string_view name, std::string_view parameterName, int64_t value);
 
   static std::string EventsFilePath();
-  // Every event in the events file, in logging order (empty when there is no file).
+  // Every event in the events file, in logging order (empty when there is no plain file).
   static std::vector<AnalyticsEvent> ReadEvents();
   // Waits for running checks, disables collection and restores the default behaviour.
   // The events file is left alone.

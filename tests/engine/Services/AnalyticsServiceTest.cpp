@@ -3,11 +3,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/Core/Application.h"
 #include "engine/Core/HeadlessHost.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Services/AnalyticsService.h"
@@ -122,6 +130,88 @@ TEST_F(ServicesTest, EventsAreWrittenOnlyWhileCollectionIsEnabled) {
   EXPECT_EQ(std::get<std::string>(events[0].Value), "map1");
   EXPECT_EQ(std::get<int64_t>(events[1].Value), 3);
   EXPECT_EQ(AnalyticsService::EventsFilePath(), Dir + "/analytics-events.jsonl");
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Whatever stands where the events file goes, the game never waits on it and never writes
+// through a link: only a plain file of its own takes the events. Anything else is named in
+// one warning and the events go on without the file.
+TEST_F(ServicesTest, TheEventsFileIsOnlyEverAPlainFileOfItsOwn) {
+  struct Row {
+    const char* What;
+    std::function<void(const std::string& path, const std::string& dir)> Plant;
+    int Written;      // events read back from the events file
+    std::string Why;  // in the one warning; empty: no warning
+  };
+  const Row rows[] = {
+      {"nothing there", [](const std::string&, const std::string&) {}, 2, ""},
+      {"a plain file with an earlier event",
+       [](const std::string& path, const std::string&) {
+         std::ofstream(path) << R"({"name":"earlier","parameter":"p","value":"v"})" << '\n';
+       },
+       3, ""},
+      {"a FIFO nobody reads", [](const std::string& path, const std::string&) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+       0, "it is a FIFO"},
+      {"a link to another file",
+       [](const std::string& path, const std::string& dir) {
+         std::ofstream(dir + "/victim.txt") << "keep me\n";
+         std::filesystem::create_symlink(dir + "/victim.txt", path);
+       },
+       0, "it is a link"},
+      {"a link to nowhere",
+       [](const std::string& path, const std::string& dir) { std::filesystem::create_symlink(dir + "/made.txt", path); },
+       0, "it is a link"},
+      {"a folder", [](const std::string& path, const std::string&) { std::filesystem::create_directory(path); }, 0,
+       "it is a folder"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.What);
+    const std::string dir = Dir + "/" + std::to_string(&r - rows);
+    std::filesystem::create_directory(dir);
+    Application::SetPersistentDataPath(dir);
+    const std::string path = AnalyticsService::EventsFilePath();
+    r.Plant(path, dir);
+    AnalyticsService::SetAnalyticsCollectionEnabled(true);
+    LogCapture log;
+    AnalyticsService::LogEvent("match_started", "level_name", "map1");
+    AnalyticsService::LogEvent("clockintip_common_onclick", "day", int64_t{3});
+    EXPECT_TRUE(AnalyticsService::AnalyticsCollectionEnabled()) << "analytics goes on";
+    const auto events = AnalyticsService::ReadEvents();
+    ASSERT_EQ(events.size(), static_cast<size_t>(r.Written));
+    if (r.Written > 0) {
+      EXPECT_EQ(events.back().Name, "clockintip_common_onclick");
+    }
+    EXPECT_EQ(log.Count("Analytics events file " + path), r.Why.empty() ? 0 : 1);
+    if (!r.Why.empty()) {
+      EXPECT_TRUE(log.Contains(r.Why));
+    }
+    if (std::filesystem::exists(dir + "/victim.txt")) {
+      EXPECT_EQ(ReadText(dir + "/victim.txt"), "keep me\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir + "/made.txt")) << "nothing is created through a link";
+    AnalyticsService::Reset();
+  }
+}
+
+// A FIFO that someone reads: it opens at once, but it is still no file of events.
+TEST_F(ServicesTest, AFifoWithAReaderGetsNoEvents) {
+  const std::string path = AnalyticsService::EventsFilePath();
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  AnalyticsService::SetAnalyticsCollectionEnabled(true);
+  LogCapture log;
+  AnalyticsService::LogEvent("match_started", "level_name", "map1");
+  char byte = 0;
+  EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing was written into the FIFO";
+  ::close(reader);
+  EXPECT_EQ(log.Count("it is a FIFO"), 1);
 }
 
 TEST_F(ServicesTest, QueuedWorkRunsInPostingOrderAndWorkPostedWhileDrainingWaits) {
