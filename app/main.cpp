@@ -1,10 +1,9 @@
 // robot-arena: the game in a desktop window, or headless on a virtual clock.
-#include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <utility>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 
 #include "app/Desktop/DesktopApp.h"
 #include "app/Desktop/HeadlessScreenshot.h"
+#include "app/Options/CommandLine.h"
 #include "app/Script/AdsOutcome.h"
 #include "app/Script/ScriptHost.h"
 #include "content/MainScene.h"
@@ -88,30 +88,18 @@ int ScriptFailed(const std::string& line, int code) {
 
 int main(int argc, char** argv) {
   using namespace engine;
-  CLI::App cli{"Robot Arena: steer a robot through waves of monsters."};
-  bool headless = false;
-  int64_t frames = -1;
-  std::string dataDir = DefaultDataDir();
-  std::string screenshot;
-  std::optional<uint32_t> seed;
-  std::string scriptFile;
-  float frameTime = 1.0f / 60.0f;
-  std::string ads = "reward";
-  std::string frameTimesFile;
-  cli.add_flag("--headless", headless, "Run without a window or sound, on a virtual clock");
-  auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames");
-  cli.add_option("--data-dir", dataDir, "Folder of the save file (default: the user's data folder)")
-      ->check([](const std::string& dir) { return dir.empty() ? std::string("the data folder must be named") : std::string(); });
-  auto* screenshotOption = cli.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
-  cli.add_option("--seed", seed, "Seed of the game's random numbers");
-  cli.add_option("--script", scriptFile, "Play the commands of this file, one per line, then exit")
-      ->excludes(framesOption)
-      ->excludes(screenshotOption);
-  cli.add_option("--frame-time", frameTime, "Seconds of one headless frame (default 1/60)")->check(CLI::PositiveNumber);
-  cli.add_option("--ads", ads, "What every ad does: reward, close, fail or nofill")
-      ->check(CLI::IsMember({"reward", "close", "fail", "nofill"}));
-  cli.add_option("--frame-times", frameTimesFile, "Script play: write each frame's wall time (microseconds) here");
-  CLI11_PARSE(cli, argc, argv);
+  app::CommandLine options;
+  options.DataDir = DefaultDataDir();
+  if (const auto code = app::ParseCommandLine(argc, argv, options, std::cout, std::cerr)) return *code;
+  const bool headless = options.Headless;
+  const int64_t frames = options.Frames;
+  const std::string& dataDir = options.DataDir;
+  const std::string& screenshot = options.Screenshot;
+  const std::optional<uint32_t>& seed = options.Seed;
+  const std::string& scriptFile = options.ScriptFile;
+  const float frameTime = options.FrameTime;
+  const std::string& ads = options.Ads;
+  const std::string& frameTimesFile = options.FrameTimesFile;
 
   Application::SetPersistentDataPath(dataDir);
   if (seed) Random::InitState(*seed);
