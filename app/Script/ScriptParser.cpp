@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Script/GameReadout.h"
 #include "engine/Core/Clock.h"
@@ -305,16 +306,61 @@ std::optional<ParseError> ParseScript(std::string_view text, Script& out) {
   return std::nullopt;
 }
 
+namespace {
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
+}
+
+// The whole of a plain file of at most kMaxScriptBytes: a FIFO would wait for a writer and
+// a device such as /dev/zero would never end, so neither is read at all.
+std::optional<ParseError> ReadScriptFile(const std::string& path, std::string& text) {
+  const auto fault = [](const std::string& why) { return ParseError{0, "cannot read the script: " + why}; };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fault(std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const std::string kind = KindOf(st.st_mode);
+    ::close(fd);
+    return fault("it is " + kind);
+  }
+  const auto tooLong = [&] {
+    return fault("it is longer than " + std::to_string(kMaxScriptBytes) + " bytes");
+  };
+  if (st.st_size > static_cast<off_t>(kMaxScriptBytes)) {
+    ::close(fd);
+    return tooLong();
+  }
+  // A file still growing is cut off one byte past the limit.
+  char buffer[8192];
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      return fault(std::strerror(error));
+    }
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > kMaxScriptBytes) {
+      ::close(fd);
+      return tooLong();
+    }
+  }
+  ::close(fd);
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<ParseError> LoadScript(const std::string& path, Script& out) {
   out.File = path;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return ParseError{0, "cannot read the script: it is a folder"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ParseError{0, std::string("cannot read the script: ") + std::strerror(errno)};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return ParseError{0, "cannot read the script"};
-  return ParseScript(text.str(), out);
+  std::string text;
+  if (auto error = ReadScriptFile(path, text)) return error;
+  return ParseScript(text, out);
 }
 
 }  // namespace script

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,10 @@ struct ParseError {
 // One command per line; '#' starts a comment; blank lines are skipped. The first faulty
 // line is reported.
 std::optional<ParseError> ParseScript(std::string_view text, Script& out);
-// Reads and parses a file; a file that cannot be read is an error of line 0.
+// The longest script read: far beyond any play written by hand or by a tool.
+constexpr size_t kMaxScriptBytes = 1 << 20;
+// Reads and parses a plain file of at most kMaxScriptBytes (a link to one is followed); any
+// other file, one that cannot be read or a longer one is an error of line 0.
 std::optional<ParseError> LoadScript(const std::string& path, Script& out);
 
 // "2027-01-03T07:00:00+08:00" (seconds optional; "Z" for UTC) into Unix seconds (UTC) and

@@ -1,8 +1,13 @@
 #ifdef RA_HAS_SCRIPT
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Script/ScriptParser.h"
 
@@ -214,6 +219,55 @@ TEST(ScriptParser, AFileThatCannotBeReadIsAnErrorOfTheWholeFile) {
     EXPECT_EQ(error->Format(path).rfind(std::string("script ") + path + ":0: cannot read the script", 0), 0u)
         << error->Format(path);
   }
+}
+
+// Only a plain file of a sane length is read: a FIFO would wait for a writer for ever and
+// /dev/zero would fill the memory. The line names the file and what is wrong with it.
+TEST(ScriptParser, OnlyAPlainFileOfASaneLengthIsRead) {
+  char pattern[] = "/tmp/ra-script-XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  const std::string play = "wait 2\n";
+  const auto commentLines = [](size_t bytes) {
+    std::string text;
+    while (text.size() + 8 <= bytes) text += "# 45678\n";
+    return text + std::string(bytes - text.size(), '#');
+  };
+  struct Row {
+    const char* What;
+    std::function<std::string()> Make;  // the path to read
+    std::string Says;                   // empty: read and parsed
+  };
+  const Row rows[] = {
+      {"a plain file", [&] { std::ofstream(dir + "/a.txt") << play; return dir + "/a.txt"; }, ""},
+      {"a link to a plain file",
+       [&] {
+         std::filesystem::create_symlink(dir + "/a.txt", dir + "/link.txt");
+         return dir + "/link.txt";
+       },
+       ""},
+      {"a FIFO nobody writes", [&] { EXPECT_EQ(::mkfifo((dir + "/fifo").c_str(), 0644), 0); return dir + "/fifo"; },
+       "it is a FIFO"},
+      {"an endless device", [] { return std::string("/dev/zero"); }, "it is a device"},
+      {"a folder", [&] { return dir; }, "it is a folder"},
+      {"exactly the longest script",
+       [&] { std::ofstream(dir + "/long.txt") << commentLines(script::kMaxScriptBytes); return dir + "/long.txt"; }, ""},
+      {"a byte longer",
+       [&] { std::ofstream(dir + "/longer.txt") << commentLines(script::kMaxScriptBytes + 1); return dir + "/longer.txt"; },
+       "it is longer than 1048576 bytes"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.What);
+    const std::string path = r.Make();
+    script::Script s;
+    const auto error = script::LoadScript(path, s);
+    if (r.Says.empty()) {
+      EXPECT_FALSE(error) << error->Message;
+      continue;
+    }
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Format(path), "script " + path + ":0: cannot read the script: " + r.Says);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptParser, TimesWithTheirZones) {
