@@ -47,6 +47,43 @@ TEST_F(ResourceManagerTest, AMissingResourceIsLoggedOncePerPathAndNotCached) {
   EXPECT_EQ(ResourceManager::Load<Sprite>("Texture/Weapon/99"), late) << "the next call tries again";
 }
 
+// A missing path keeps its line's own text, but a path of absurd length is cut: one item
+// with a 10 MB art id must not write a 10 MB line.
+TEST_F(ResourceManagerTest, AnAbsurdlyLongMissingPathIsCutInItsLine) {
+  const std::string prefix = "Texture/Weapon/";
+  const std::string limit = prefix + std::string(ResourceManager::kLoggedPathBytes - prefix.size(), '7');
+  struct Row {
+    const char* What;
+    std::string Path;
+    std::string Line;
+  };
+  const Row rows[] = {
+      {"a plain path", prefix + "99", "资源加载失败: Texture/Weapon/99"},
+      {"a path of the longest length shown", limit, "资源加载失败: " + limit},
+      {"a 10 MB path", prefix + std::string(10 << 20, '9'),
+       "资源加载失败: " + prefix + std::string(ResourceManager::kLoggedPathBytes - prefix.size(), '9') + "… (" +
+           std::to_string(prefix.size() + (10 << 20)) + " bytes)"},
+      // Cut before the three-byte character that straddles the limit, never inside it.
+      {"a long path of wide characters", prefix + "x" + [] {
+         std::string wide;
+         for (int i = 0; i < 100; ++i) wide += "武";
+         return wide;
+       }(),
+       "资源加载失败: " + prefix + "x" + [] {
+         std::string wide;
+         for (int i = 0; i < 61; ++i) wide += "武";
+         return wide;
+       }() + "… (316 bytes)"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.What);
+    LogCapture log;
+    EXPECT_EQ(ResourceManager::Load<Sprite>(r.Path), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].Text, r.Line);
+  }
+}
+
 TEST_F(ResourceManagerTest, ACachedPathAskedAsAnotherTypeGivesNothingWithoutALog) {
   ResourceManager::Load<Sprite>("Texture/Weapon/3");
   auto text = std::make_shared<TextAsset>();

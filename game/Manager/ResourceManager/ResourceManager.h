@@ -17,8 +17,13 @@ namespace game {
 // first miss only, however many items name it.
 class ResourceManager {
  public:
+  // The longest path a log line shows whole; a longer one (a doctored save's art id can be
+  // megabytes long) is cut there, on a character's boundary, and its length given.
+  static constexpr size_t kLoggedPathBytes = 200;
+
   // The cached object when it is a T, else null (the entry stays as it is). A path seen
-  // for the first time is loaded through the engine; a miss logs "资源加载失败: " + path.
+  // for the first time is loaded through the engine; a miss logs "资源加载失败: " + path
+  // (cut to LoggedPath).
   template <class T>
   static std::shared_ptr<T> Load(const std::string& path) {
     auto& cache = Cache();
@@ -28,7 +33,7 @@ class ResourceManager {
     if (asset)
       cache.emplace(path, Entry{typeid(T), asset});
     else if (Missing().insert(path).second)
-      engine::Log::Error("资源加载失败: " + path);
+      engine::Log::Error("资源加载失败: " + LoggedPath(path));
     return asset;
   }
 
@@ -45,6 +50,12 @@ class ResourceManager {
   }
 
   static bool IsCached(const std::string& path) { return Cache().count(path) > 0; }
+  static std::string LoggedPath(const std::string& path) {
+    if (path.size() <= kLoggedPathBytes) return path;
+    size_t cut = kLoggedPathBytes;
+    while (cut > 0 && (static_cast<unsigned char>(path[cut]) & 0xC0) == 0x80) --cut;
+    return path.substr(0, cut) + "… (" + std::to_string(path.size()) + " bytes)";
+  }
   // Empties the cache (tests start afresh; the game never evicts).
   static void ClearCache() {
     Cache().clear();
