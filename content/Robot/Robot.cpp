@@ -4,7 +4,6 @@
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
-#include "content/Robot/RobotHeading.h"
 #include "content/Robot/RobotLegs.h"
 #include "content/Robot/RobotSounds.h"
 #include "engine/Audio/AudioSource.h"
@@ -206,7 +205,6 @@ GameObject* BuildRobot(Transform* holder) {
   // The body reaches a little below the robot's origin, and the model hangs that much lower,
   // so the origin stands just above the ground and the downward stance ray starts outside it.
   robot->AddComponent<CapsuleCollider>(1.1f, 2.8f, 1, Vector3{0, 1.4f - kStanceLift, 0});
-  robot->AddComponent<RobotHeading>();
   Transform* r = robot->GetTransform();
 
   GameObject* model = ModelKit::Node("Model", r, {0, -kStanceLift, 0});

@@ -13,7 +13,6 @@ using namespace engine;
 void RobotWalker::Start() { lastPosition_ = GetTransform()->Position(); }
 
 void RobotWalker::Update() {
-  if (Transform* model = Model.Get()) GetTransform()->SetLocalRotation(model->LocalRotation());
   auto* legs = GetComponent<Kestrin::proceduralAnimation>();
   if (!legs || !legs->HasStarted() ||
       game::GameModel::Instance()->GameStage != game::GameModel::GameStageType::GamePlaying)

@@ -8,10 +8,8 @@ class Transform;
 
 namespace content {
 
-// On the node that carries the robot's leg stepping. At the start of each frame, before the
-// stepping pins the feet, it turns the node the way the robot's model faces, so the legs'
-// home points turn with the model while resting feet stay where they stand. When the robot
-// has been set down somewhere else in one go (a run's start point, the bag's dais), it plants
+// On the node that carries the robot's leg stepping. When the robot has been set down
+// somewhere else in one go (a run's start point, the bag's dais), it plants
 // the feet under the legs there, instead of letting them reach back to where they last landed.
 // And a resting foot left farther from its home point than the leg can reach (the robot
 // setting off from a standstill, turning on the spot) steps at once, the whole gait moving
@@ -22,8 +20,6 @@ class RobotWalker : public engine::Component {
   static constexpr float kJumpDistance = 4;
   // A resting foot farther than this from its home point steps at once.
   static constexpr float kMaxStray = 1.0f;
-
-  engine::Ref<engine::Transform> Model;
 
   void Start() override;
   void Update() override;
