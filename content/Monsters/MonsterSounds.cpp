@@ -49,17 +49,6 @@ std::shared_ptr<engine::AudioClip> MonsterSounds::Cannon() {
   return clip;
 }
 
-std::shared_ptr<engine::AudioClip> MonsterSounds::Hit() {
-  static auto clip = [] {
-    Sound s(0.09f, 25);
-    s.Add(Tone{.Shape = Wave::Square, .StartHz = 520, .EndHz = 240, .Seconds = 0.07f, .Volume = 0.4f,
-               .DutyCycle = 0.4f, .Env = {.DecaySeconds = 0.02f, .SustainLevel = 0.3f, .ReleaseSeconds = 0.04f}})
-        .Add(Noise{.Seconds = 0.05f, .Volume = 0.3f, .CutoffHz = 5000});
-    return s.Clip("MonsterHit", 0.5f);
-  }();
-  return clip;
-}
-
 std::shared_ptr<engine::AudioClip> MonsterSounds::Death() {
   static auto clip = [] {
     Sound s(0.7f, 26);

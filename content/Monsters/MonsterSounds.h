@@ -14,8 +14,6 @@ class MonsterSounds {
   // A wet spit and a cannon thump: the shooters' shots.
   static std::shared_ptr<engine::AudioClip> Spit();
   static std::shared_ptr<engine::AudioClip> Cannon();
-  // A short thunk when a hit leaves the monster standing.
-  static std::shared_ptr<engine::AudioClip> Hit();
   // A squelching burst when it dies.
   static std::shared_ptr<engine::AudioClip> Death();
   // A bright two-note coin and a rising charge: gold and energy collected.

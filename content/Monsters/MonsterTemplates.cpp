@@ -325,10 +325,6 @@ GameObject* BuildMonster(const Kind& k) {
   attack->Clip = k.Gun ? (k.Heavy || k.ArtID == 5 || k.ArtID == 9 ? MonsterSounds::Cannon() : MonsterSounds::Spit())
                        : (k.Heavy ? MonsterSounds::Slam() : MonsterSounds::Strike());
   item->AttackAudio = attack;
-  auto* hit = ModelKit::Node("HitAudio", r)->AddComponent<AudioSource>();
-  hit->Clip = MonsterSounds::Hit();
-  hit->SetVolume(0.6f);
-  item->HitAudio = hit;
   return root;
 }
 

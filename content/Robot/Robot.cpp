@@ -4,7 +4,6 @@
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
-#include "content/Robot/RobotHeading.h"
 #include "content/Robot/RobotLegs.h"
 #include "content/Robot/RobotSounds.h"
 #include "engine/Audio/AudioSource.h"
@@ -200,13 +199,13 @@ GameObject* BuildRobot(Transform* holder) {
   GameObject* robot = ModelKit::Node("Player", holder);
   robot->Tag = "Player";
   auto* player = robot->AddComponent<game::Player>();
-  // Upright whatever it bumps into; the drag stops it within a few tenths of a second once
-  // the stick is let go.
-  robot->AddComponent<Rigidbody>(RigidbodyDef{.Mass = 5, .Drag = 6, .Constraints = RigidbodyConstraints::FreezeRotation});
+  // Upright whatever it bumps into. The drag is light: each physics step takes a hundredth of
+  // the walk the stick sets, so a held stick walks at (nearly) its full speed, and let go the
+  // robot glides to rest on its drag and the ground's friction within a second and a half.
+  robot->AddComponent<Rigidbody>(RigidbodyDef{.Mass = 5, .Drag = 0.5f, .Constraints = RigidbodyConstraints::FreezeRotation});
   // The body reaches a little below the robot's origin, and the model hangs that much lower,
   // so the origin stands just above the ground and the downward stance ray starts outside it.
   robot->AddComponent<CapsuleCollider>(1.1f, 2.8f, 1, Vector3{0, 1.4f - kStanceLift, 0});
-  robot->AddComponent<RobotHeading>();
   Transform* r = robot->GetTransform();
 
   GameObject* model = ModelKit::Node("Model", r, {0, -kStanceLift, 0});

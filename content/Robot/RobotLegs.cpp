@@ -125,12 +125,12 @@ void BuildRobotLegs(Transform* robot, Transform* model) {
   static auto frame = Armour("RobotLegFrame", Color::Rgb255(92, 98, 112));
   static auto joint = ModelKit::Lit("RobotJoint", Color::Rgb255(60, 64, 74));
   static auto foot = Armour("RobotFoot", Color::Rgb255(240, 150, 44));
-  Transform* facing = model->Parent();
+  Transform* held = model->Parent();
   const float scale = model->LocalScale().x;
 
-  // The walker stands where the model does and turns with it; the leg targets hang under it.
-  GameObject* walker = ModelKit::Node("Walker", robot, facing ? facing->LocalPosition() : Vector3{});
-  walker->AddComponent<RobotWalker>()->Model = facing;
+  // The walker stands where the model does; the leg targets hang under it.
+  GameObject* walker = ModelKit::Node("Walker", robot, held ? held->LocalPosition() : Vector3{});
+  walker->AddComponent<RobotWalker>();
   auto* legs = AddStepping(walker);
   auto* stepAudio = walker->AddComponent<AudioSource>();
   stepAudio->SetVolume(0.35f);

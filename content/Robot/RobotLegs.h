@@ -11,10 +11,10 @@ struct Template;
 namespace content {
 
 // The robot's four legs, each a thigh and a shin bent by a two-bone rig toward an IK target
-// that the leg stepping moves: the targets hang under a walker node beside the model (turned
-// the way the model faces), the stepping, step sounds and step dust sit on that node, and the
-// model rides over its feet. `model` is the robot's scaled model node ("alien robot"), whose
-// parent turns to face the way the robot walks.
+// that the leg stepping moves: the targets hang under a walker node beside the model, the
+// stepping, step sounds and step dust sit on that node, and the model rides over its feet.
+// `model` is the robot's scaled model node ("alien robot"), under its "Model" node, which
+// nothing turns.
 void BuildRobotLegs(engine::Transform* robot, engine::Transform* model);
 
 // Four heavy metal footfalls, a little different from each other.

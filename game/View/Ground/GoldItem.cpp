@@ -49,10 +49,9 @@ void GoldItem::Bomb() {
 
 void GoldItem::Update() {
   if (!isDie) return;
-  if (StartTime >= 2) {
-    Destroy(GetGameObject());
-    return;
-  }
+  // Two seconds after the payout the ore goes at the end of this frame, whether or not it has
+  // reached the counter; this frame it still flies, and may still arrive.
+  if (StartTime >= 2) Destroy(GetGameObject());
   const float dt = Time::DeltaTime();
   Transform* self = GetTransform();
   StartTime += dt;

@@ -160,7 +160,6 @@ void MonsterItem::Attacked(int num, Vector3 BombPoint) {
     if (!IsDie) Die();
     return;
   }
-  if (HitAudio) HitAudio->Play();
   Flash();
   ApplyKnockback(BombPoint);
 }

@@ -47,8 +47,6 @@ class MonsterItem : public engine::Component {
   std::vector<engine::Ref<engine::MeshRenderer>> ModelRendererList;
   // May be empty.
   engine::Ref<engine::AudioSource> AttackAudio;
-  // Played when a hit leaves the monster standing; may be empty.
-  engine::Ref<engine::AudioSource> HitAudio;
   std::shared_ptr<engine::Template> DieBombVFX;
 
   // Found on creation under the monster's own node.

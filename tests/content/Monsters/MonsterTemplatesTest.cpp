@@ -95,8 +95,19 @@ TEST_F(MonsterTemplatesTest, ASpawnedMonsterDiesIntoItsBlastAndDropsAndTheBlastG
   ASSERT_EQ(monsters->ChildCount(), 1);
   Ref<game::MonsterItem> m = monsters->GetChild(0)->GetGameObject()->GetComponent<game::MonsterItem>();
   Host.Step();
+  // Every sound played anywhere in the scene so far.
+  auto played = [] {
+    int n = 0;
+    for (Transform* root : Scene::Roots())
+      for (AudioSource* source : root->GetGameObject()->GetComponentsInChildren<AudioSource>(true))
+        n += source->PlayCount();
+    return n;
+  };
+  const int before = played();
+  // A hit that leaves it standing flashes it and knocks it back without a sound.
   m->Attacked(1, {0, 0, 1});
-  EXPECT_EQ(m->HitAudio->PlayCount(), 1);
+  EXPECT_TRUE(m->IsFlash);
+  EXPECT_EQ(played(), before);
   m->Attacked(10000, {0, 0, 1});
   Host.Step();
   EXPECT_FALSE(m);

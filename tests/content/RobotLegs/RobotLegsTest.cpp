@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/Robot/LegRig.h"
 #include "content/Robot/Robot.h"
@@ -68,12 +69,15 @@ class RobotLegsTest : public GameTest {
     Legs = Robot->GetComponentInChildren<Kestrin::proceduralAnimation>();
     Rig = Robot->GetComponentInChildren<LegRig>();
   }
-  // Each leg's foot part stands on its target, whatever the legs are doing.
-  void ExpectFeetOnTargets(const std::string& when) {
-    for (const LegRig::Leg& leg : Rig->Legs) {
+  // Each leg's foot part stands on its target, whatever the legs are doing; the legs that
+  // `trailing` names may fall short of theirs by up to `slack`.
+  void ExpectFeetOnTargets(const std::string& when, const std::vector<bool>& trailing = {}, float slack = 0) {
+    for (size_t i = 0; i < Rig->Legs.size(); ++i) {
+      const LegRig::Leg& leg = Rig->Legs[i];
       Transform* model = Rig->GetTransform();
       const Vector3 sole = model->TransformPoint(leg.Foot->LocalPosition() - Vector3{0, Rig->FootLift, 0});
-      EXPECT_LT(Vector3::Distance(sole, leg.Target->Position()), 0.02f) << when;
+      const float within = i < trailing.size() && trailing[i] ? slack : 0.02f;
+      EXPECT_LT(Vector3::Distance(sole, leg.Target->Position()), within) << when << ", leg " << i;
       EXPECT_NEAR(Vector3::Distance(leg.Hip, leg.Knee->LocalPosition()), leg.ThighLength, 1e-3f) << when;
     }
   }
@@ -96,16 +100,24 @@ TEST_F(RobotLegsTest, FourRiggedLegsStepOnTheGroundWithSoundsAndDust) {
 
   Host.Step();
   ExpectFeetOnTargets("standing");
-  // Setting off from a standstill to +x, every foot keeps on its target through its steps.
+  // Setting off from a standstill to +x, a foot whose timer has not yet come round stays
+  // pinned where it stood, and its leg stretches after it, a little short of it at worst;
+  // once a leg has taken its first step its foot keeps on its target through every step.
   auto* body = Robot->GetComponent<Rigidbody>();
   int landings = 0;
   Legs->OnStepFinished.AddListener([&](Object*, Vector3) { ++landings; });
+  std::vector<bool> waiting(4, true), wasMoving(4, false);
   for (int f = 0; f < 90; ++f) {
     body->SetVelocity({5, 0, 0});
     Host.Step();
-    ExpectFeetOnTargets("walking, frame " + std::to_string(f));
+    for (int i = 0; i < 4; ++i) {
+      if (wasMoving[i] && !Legs->isLegMoving[i]) waiting[i] = false;
+      wasMoving[i] = Legs->isLegMoving[i];
+    }
+    ExpectFeetOnTargets("walking, frame " + std::to_string(f), waiting, 0.4f);
   }
-  // Turning right round, the legs cannot follow their feet while the body spins, but they
+  EXPECT_EQ(waiting, std::vector<bool>(4, false)) << "every leg has stepped";
+  // Turning right round, the legs cannot follow their feet while the walk reverses, but they
   // are on them again a third of a second after the turn.
   for (int f = 0; f < 60; ++f) {
     body->SetVelocity({-5, 0, 0});
@@ -113,6 +125,31 @@ TEST_F(RobotLegsTest, FourRiggedLegsStepOnTheGroundWithSoundsAndDust) {
     if (f >= 40) ExpectFeetOnTargets("turned, frame " + std::to_string(f));
   }
   EXPECT_GT(landings, 20);
+}
+
+TEST_F(RobotLegsTest, AFootStepsOnlyWhenItsOwnTimerComesRound) {
+  Host.Step();
+  auto* body = Robot->GetComponent<Rigidbody>();
+  const float dt = Host.FrameSeconds();
+  // Setting off from a standstill, walking on, then turning right round: the feet stray far
+  // from their homes, yet each timer only runs on at the walk's rate and restarts as its leg
+  // steps.
+  for (int f = 0; f < 150; ++f) {
+    const std::vector<float> before = Legs->footTimings;
+    body->SetVelocity({f < 90 ? 5.0f : -5.0f, 0, 0});
+    Host.Step();
+    const float rate = Legs->cycleSpeed / Legs->clampDevider;  // cycleSpeed × (1 + s)
+    for (int i = 0; i < 4; ++i) {
+      const float due = before[i] + dt * rate;
+      const std::string when = "frame " + std::to_string(f) + ", leg " + std::to_string(i);
+      if (due >= Legs->cycleLimit) {
+        EXPECT_EQ(Legs->footTimings[i], 0.0f) << when;
+        EXPECT_TRUE(Legs->isLegMoving[i]) << when;
+      } else {
+        EXPECT_NEAR(Legs->footTimings[i], due, 1e-4f) << when;
+      }
+    }
+  }
 }
 
 TEST_F(RobotLegsTest, TheStepDustGoesBySoonAfter) {

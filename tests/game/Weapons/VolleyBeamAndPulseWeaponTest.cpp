@@ -215,6 +215,48 @@ TEST_F(VolleyBeamAndPulseWeaponTest, PulseStrikesEveryListedMonsterOnceAndDropsT
   EXPECT_EQ(ChildrenNamed(Robot()->GetTransform(), "Pulse"), 1) << "its ring follows the robot";
 }
 
+TEST_F(VolleyBeamAndPulseWeaponTest, PulsePushesAlongTheRobotsForwardWhicheverWayItWalks) {
+  auto item = Item(1111);
+  struct Row {
+    const char* Name;
+    Vector2 Stick;
+    float Bearing;  // of the walk
+  };
+  const Row rows[] = {
+      {"walking right", {1, 0}, 90}, {"walking left", {-1, 0}, 270},
+      {"walking back", {0, -1}, 180}, {"walking forward", {0, 1}, 0},
+  };
+  game::Player* robot = Robot();
+  for (const Row& r : rows) {
+    auto* w = Wear<game::Weapon11>(11, item);
+    // Ready, with nothing in range yet.
+    for (int f = 0; f < 300 && !w->CanFire; ++f) Host.Step();
+    ASSERT_TRUE(w->CanFire) << r.Name;
+    // Well under way before anything comes in reach.
+    for (int f = 0; f < 25; ++f) {
+      robot->MoveAt(r.Stick);
+      Host.Step();
+    }
+    GameObject* m = AddMonster(AroundRobot(3, r.Bearing));
+    auto* monster = m->GetComponent<game::MonsterItem>();
+    monster->Rig = m->GetComponent<Rigidbody>();
+    int pulses = 0;
+    for (int f = 0; f < 10 && pulses == 0; ++f) {
+      robot->MoveAt(r.Stick);
+      Host.Step();
+      pulses = Sounds(w);
+    }
+    ASSERT_EQ(pulses, 1) << r.Name;
+    // The knock-back leaves along the push, whatever way the robot walks.
+    const Vector3 push = monster->Rig->Velocity();
+    EXPECT_NEAR(push.Magnitude(), game::MonsterItem::kKnockbackSpeedPerUnit, 0.01f) << r.Name;
+    EXPECT_GT(Vector3::Dot(push.Normalized(), robot->GetTransform()->Forward()), 0.999f) << r.Name;
+    Destroy(m);
+    Destroy(w->GetGameObject());
+    Host.Step();
+  }
+}
+
 TEST_F(VolleyBeamAndPulseWeaponTest, RechargerGivesEnergyEveryCooldownWhileTheRobotLives) {
   auto item = Item(1113);
   const int gain = item->config->SpecialValue;

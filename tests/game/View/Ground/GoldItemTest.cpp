@@ -8,8 +8,12 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/UI/Text.h"
+#include "game/Controller/MainGameController.h"
+#include "game/View/FillReward/GoldCounter.h"
 #include "game/View/Ground/GoldItem.h"
 #include "game/View/Ground/GoldTriggerItem.h"
+#include "game/View/UIView/MainGameView.h"
 #include "tests/game/WorldFixture.h"
 
 namespace gametest {
@@ -148,6 +152,45 @@ TEST_F(GoldOreTest, APaidOreRisesSpinsAndFliesOff) {
   EXPECT_FALSE(ore);
   // The gold was paid at the payout, not on arrival.
   EXPECT_EQ(Model->NowMoney, 50);
+}
+
+TEST_F(GoldOreTest, InItsLastFrameTheOreStillFliesAndMayReachTheCounter) {
+  // The ore's last two frames, rising and spinning left out: frame A takes its time past 2 s,
+  // frame B is its last. It starts `away` flight steps beyond the counter's reach of 1 unit.
+  struct Case {
+    const char* Name;
+    float Away;
+    int GoneAfter;  // frames
+    int Effects;    // the counter's gold effects
+  };
+  const Case cases[] = {
+      {"reaches the counter in frame A", 0.5f, 1, 1},
+      {"reaches the counter in its last frame", 1.5f, 2, 1},
+      {"still short of the counter in its last frame", 3, 2, 0},
+  };
+  const float dt = Host.FrameSeconds();
+  const float flight = GoldItem::kFlySpeed * dt;
+  Transform* counter = Manager->MainGameView()->m_View->MoneyText->GetTransform();
+  Host.RunSeconds(1);  // the camera, and the counter's point with it, settle
+  for (const Case& c : cases) {
+    const int effects = counter->ChildCount();
+    Ref<GoldItem> ore = Ore(1);
+    Touch(Digger, 0);
+    ASSERT_TRUE(ore->isDie) << c.Name;
+    ore->StartTime = 2 - dt / 2;
+    ore->floatSpeed = 0;
+    ore->acceleration = 0;
+    const Vector3 point = game::GoldCounter::Point();
+    ore->GetTransform()->SetPosition(point + Vector3{0.6f, -0.8f, 0} * (1 + c.Away * flight));
+    int frames = 0;
+    while (ore && frames < 3) {
+      Host.Step();
+      ++frames;
+    }
+    EXPECT_EQ(frames, c.GoneAfter) << c.Name;
+    Host.Step();  // the effect is started for the next frame
+    EXPECT_EQ(counter->ChildCount() - effects, c.Effects) << c.Name;
+  }
 }
 
 TEST_F(GoldOreTest, AnOreThatStaysKeepsItsPlaceAfterThePayout) {
