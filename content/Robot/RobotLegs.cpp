@@ -4,8 +4,8 @@
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
-#include "content/Robot/LegRig.h"
-#include "content/Robot/RobotWalker.h"
+#include "game/ProceduralAnimation/LegRig.h"
+#include "game/ProceduralAnimation/RobotWalker.h"
 #include "content/Sounds/Synth.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
@@ -130,7 +130,7 @@ void BuildRobotLegs(Transform* robot, Transform* model) {
 
   // The walker stands where the model does; the leg targets hang under it.
   GameObject* walker = ModelKit::Node("Walker", robot, held ? held->LocalPosition() : Vector3{});
-  walker->AddComponent<RobotWalker>();
+  walker->AddComponent<game::RobotWalker>();
   auto* legs = AddStepping(walker);
   auto* stepAudio = walker->AddComponent<AudioSource>();
   stepAudio->SetVolume(0.35f);
@@ -147,7 +147,7 @@ void BuildRobotLegs(Transform* robot, Transform* model) {
   body->racastOffset = 3;
   body->raycastRange = 6;
 
-  auto* rig = model->GetGameObject()->AddComponent<LegRig>();
+  auto* rig = model->GetGameObject()->AddComponent<game::LegRig>();
   for (int i = 0; i < 4; ++i) {
     GameObject* target = ModelKit::Node(("LegTarget" + std::to_string(i + 1)).c_str(), walker->GetTransform(),
                                         Side(kHome, i) * scale);
@@ -156,7 +156,7 @@ void BuildRobotLegs(Transform* robot, Transform* model) {
     Transform* l = ModelKit::Node(("Leg" + std::to_string(i + 1)).c_str(), model)->GetTransform();
     const Vector3 hip = Side(kHip, i);
     ModelKit::Part("Hip", l, {.Type = PrimitiveType::Sphere, .Position = hip, .Scale = {0.42f, 0.42f, 0.42f}}, joint);
-    LegRig::Leg leg;
+    game::LegRig::Leg leg;
     leg.Target = target->GetTransform();
     leg.Hip = hip;
     leg.ThighLength = kThigh;

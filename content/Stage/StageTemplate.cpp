@@ -5,9 +5,9 @@
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
-#include "content/Stage/StageAmbient.h"
+#include "game/View/ScenesItem/StageAmbient.h"
 #include "content/Stage/StageMusic.h"
-#include "content/Stage/StageNavigation.h"
+#include "game/View/ScenesItem/StageNavigation.h"
 #include "content/Stage/StageSounds.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
@@ -413,7 +413,7 @@ GameObject* BuildStage() {
   auto* sun = day->AddComponent<Light>();
   sun->LightColor = Color::Rgb255(255, 238, 210);
   sun->Intensity = 0.78f;
-  auto* dayAir = day->AddComponent<StageAmbient>();
+  auto* dayAir = day->AddComponent<game::StageAmbient>();
   dayAir->Ambient = Color::Rgb255(104, 108, 118);
   dayAir->FogColor = daySky->SkyHorizon;
   dayAir->FogStart = 45;
@@ -424,7 +424,7 @@ GameObject* BuildStage() {
   auto* moon = night->AddComponent<Light>();
   moon->LightColor = Color{0.45f, 0.55f, 0.9f, 1};
   moon->Intensity = 0.3f;
-  auto* nightAir = night->AddComponent<StageAmbient>();
+  auto* nightAir = night->AddComponent<game::StageAmbient>();
   nightAir->Ambient = Color::Rgb255(30, 40, 82);
   nightAir->FogColor = Color::Rgb255(12, 18, 40);
   nightAir->FogStart = 30;
@@ -443,7 +443,7 @@ GameObject* BuildStage() {
   stage->NightLight = night;
   stage->BGM = bgm;
   stage->SkyBox = daySky;
-  root->AddComponent<StageNavigation>();
+  root->AddComponent<game::StageNavigation>();
   return root;
 }
 

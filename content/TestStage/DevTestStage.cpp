@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/Art/ModelKit.h"
-#include "content/Robot/LegRig.h"
+#include "game/ProceduralAnimation/LegRig.h"
 #include "content/Robot/RobotLegs.h"
 #include "content/TestStage/CircleWalk.h"
 #include "engine/Audio/AudioSource.h"
@@ -102,7 +102,7 @@ void BuildStrider() {
   follow->bodyOrientation = true;
   follow->sphereCastRadius = 0.4f;
   ModelKit::Part("Shell", body->GetTransform(), {.Scale = {1.2f, 0.5f, 1.4f}}, shell);
-  auto* rig = body->AddComponent<LegRig>();
+  auto* rig = body->AddComponent<game::LegRig>();
   const float sides[4][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
   for (int i = 0; i < 4; ++i) {
     const float sx = sides[i][0], sz = sides[i][1];
@@ -110,7 +110,7 @@ void BuildStrider() {
         ModelKit::Node(("LegTarget" + std::to_string(i + 1)).c_str(), root->GetTransform(), {sx * 1.1f, 0, sz * 1.1f});
     legs->legIktargets.emplace_back(target->GetTransform());
     Transform* l = ModelKit::Node(("Leg" + std::to_string(i + 1)).c_str(), body->GetTransform())->GetTransform();
-    LegRig::Leg leg;
+    game::LegRig::Leg leg;
     leg.Target = target->GetTransform();
     leg.Hip = {sx * 0.5f, 0, sz * 0.5f};
     leg.ThighLength = 0.8f;

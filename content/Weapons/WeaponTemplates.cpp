@@ -5,7 +5,7 @@
 #include "content/Art/ModelKit.h"
 #include "content/Projectiles/Projectiles.h"
 #include "content/Sounds/Synth.h"
-#include "content/Weapons/LaserBeam.h"
+#include "game/View/Equip/Weapon/LaserBeam.h"
 #include "content/Weapons/WeaponEffects.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
@@ -242,7 +242,7 @@ Bomb* AddBomb(Transform* root, float radius) {
 GameObject* AddLaser(Transform* model, float length, Color color) {
   GameObject* laser = ModelKit::Node("Laser", model->Find("FirePoint"));
   laser->GetTransform()->SetLocalScale({1, 1, length});
-  laser->AddComponent<LaserBeam>();
+  laser->AddComponent<game::LaserBeam>();
   auto core = ModelKit::Unlit("LaserCore", Color{1, 0.9f, 0.95f, 1});
   auto glow = ModelKit::Unlit("LaserGlow", Color{color.r, color.g, color.b, 0.55f});
   glow->Blend = BlendMode::Additive;

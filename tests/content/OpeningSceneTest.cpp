@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "content/Stage/StageAmbient.h"
+#include "game/View/ScenesItem/StageAmbient.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Input.h"
@@ -272,7 +272,7 @@ TEST_F(OpeningSceneTest, EachSceneTakesTheAmbientOfItsLightAndTheBagBringsBackTh
   auto brightness = [](Color c) { return c.r + c.g + c.b; };
   Manager->LoadScenes(2);
   const Color night = RenderSettings::AmbientLight;
-  EXPECT_EQ(night, Stage()->NightLight->GetComponent<content::StageAmbient>()->Ambient);
+  EXPECT_EQ(night, Stage()->NightLight->GetComponent<game::StageAmbient>()->Ambient);
   EXPECT_GT(night.b, night.r);
   EXPECT_LT(brightness(night), brightness(day) / 2);
   Manager->OpenBag();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Robot/LegRig.h"
+#include "game/ProceduralAnimation/LegRig.h"
 #include "content/Robot/Robot.h"
 #include "content/Robot/RobotLegs.h"
 #include "engine/Core/GameObject.h"
@@ -22,8 +22,8 @@
 namespace gametest {
 
 using namespace engine;
-using content::LegRig;
-using content::SolveTwoBone;
+using game::LegRig;
+using game::SolveTwoBone;
 
 TEST(TwoBoneLegTest, TheKneeBendsTowardTheHintWithBothBonesAtTheirLength) {
   const struct {
@@ -40,7 +40,7 @@ TEST(TwoBoneLegTest, TheKneeBendsTowardTheHintWithBothBonesAtTheirLength) {
   };
   const Vector3 hip{0, 0, 0};
   for (const auto& c : cases) {
-    const content::TwoBonePose pose = SolveTwoBone(hip, c.Target, 0.95f, 1.3f, c.Hint);
+    const game::TwoBonePose pose = SolveTwoBone(hip, c.Target, 0.95f, 1.3f, c.Hint);
     EXPECT_NEAR(Vector3::Distance(pose.Ankle, c.Ankle), 0, 1e-3f) << c.Name;
     EXPECT_NEAR(Vector3::Distance(hip, pose.Knee), 0.95f, 1e-3f) << c.Name;
     EXPECT_NEAR(Vector3::Distance(pose.Knee, pose.Ankle), 1.3f, 1e-3f) << c.Name;

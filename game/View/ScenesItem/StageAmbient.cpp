@@ -1,8 +1,8 @@
-#include "content/Stage/StageAmbient.h"
+#include "game/View/ScenesItem/StageAmbient.h"
 
 #include "engine/Render/RenderSettings.h"
 
-namespace content {
+namespace game {
 
 using namespace engine;
 
@@ -14,4 +14,4 @@ void StageAmbient::OnEnable() {
   RenderSettings::FogEnd = FogEnd;
 }
 
-}  // namespace content
+}  // namespace game

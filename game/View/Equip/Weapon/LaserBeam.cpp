@@ -1,16 +1,16 @@
-#include "content/Weapons/LaserBeam.h"
+#include "game/View/Equip/Weapon/LaserBeam.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Math/Vector3.h"
 #include "game/View/Equip/Weapon/WeaponBase.h"
 
-namespace content {
+namespace game {
 
 using namespace engine;
 
 void LaserBeam::LateUpdate() {
-  auto* weapon = GetComponentInParent<game::WeaponBase>();
+  auto* weapon = GetComponentInParent<WeaponBase>();
   if (!weapon || weapon->ATKTargetList.empty()) return;
   GameObject* target = weapon->ATKTargetList.front().Get();
   if (!target) return;
@@ -21,4 +21,4 @@ void LaserBeam::LateUpdate() {
   if (length > 0.01f) beam->SetLocalScale({1, 1, length});
 }
 
-}  // namespace content
+}  // namespace game

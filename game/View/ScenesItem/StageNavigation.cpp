@@ -1,9 +1,9 @@
-#include "content/Stage/StageNavigation.h"
+#include "game/View/ScenesItem/StageNavigation.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Navigation/NavMesh.h"
 
-namespace content {
+namespace game {
 
 void StageNavigation::Awake() {
   engine::NavMeshBuildSettings settings;
@@ -15,4 +15,4 @@ void StageNavigation::Awake() {
   engine::NavMesh::Build(GetGameObject(), settings);
 }
 
-}  // namespace content
+}  // namespace game

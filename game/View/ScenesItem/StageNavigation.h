@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Core/Component.h"
 
-namespace content {
+namespace game {
 
 // Builds the monsters' walkable surface from the stage's solid ground, walls and buildings
 // when the stage is created, so every new stage brings its own.
@@ -14,4 +14,4 @@ class StageNavigation : public engine::Component {
   void Awake() override;
 };
 
-}  // namespace content
+}  // namespace game

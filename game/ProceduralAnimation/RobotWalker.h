@@ -2,7 +2,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Math/Vector3.h"
 
-namespace content {
+namespace game {
 
 // On the node that carries the robot's leg stepping. When the robot has been set down
 // somewhere else in one go (a run's start point, the bag's dais), it plants the feet under
@@ -20,4 +20,4 @@ class RobotWalker : public engine::Component {
   engine::Vector3 lastPosition_;
 };
 
-}  // namespace content
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "content/Robot/LegRig.h"
+#include "game/ProceduralAnimation/LegRig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "engine/Core/Transform.h"
 #include "engine/Math/Quaternion.h"
 
-namespace content {
+namespace game {
 
 using namespace engine;
 
@@ -70,4 +70,4 @@ void LegRig::Solve() {
   }
 }
 
-}  // namespace content
+}  // namespace game

@@ -1,9 +1,9 @@
-#include "content/Robot/RobotWalker.h"
+#include "game/ProceduralAnimation/RobotWalker.h"
 
 #include "engine/Core/Transform.h"
 #include "game/ProceduralAnimation/proceduralAnimation.h"
 
-namespace content {
+namespace game {
 
 using namespace engine;
 
@@ -16,4 +16,4 @@ void RobotWalker::LateUpdate() {
   lastPosition_ = position;
 }
 
-}  // namespace content
+}  // namespace game

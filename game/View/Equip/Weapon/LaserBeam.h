@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Core/Component.h"
 
-namespace content {
+namespace game {
 
 // Stretches the laser lance's beam from the muzzle to the monster it holds (the first of its
 // weapon's list), so the beam ends on its target; with no live target it keeps its length.
@@ -11,4 +11,4 @@ class LaserBeam : public engine::Component {
   void LateUpdate() override;
 };
 
-}  // namespace content
+}  // namespace game

@@ -2,7 +2,7 @@
 #include "engine/Core/Component.h"
 #include "engine/Math/Color.h"
 
-namespace content {
+namespace game {
 
 // The scene-wide light that belongs with one of the stage's lights (day or night): the
 // ambient colour and the haze, taken over whenever that light is shown.
@@ -16,4 +16,4 @@ class StageAmbient : public engine::Component {
   void OnEnable() override;
 };
 
-}  // namespace content
+}  // namespace game

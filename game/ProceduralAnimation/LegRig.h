@@ -9,7 +9,7 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-namespace content {
+namespace game {
 
 // Two bones reaching from a fixed hip for a target: where the knee and the ankle go.
 struct TwoBonePose {
@@ -52,4 +52,4 @@ class LegRig : public engine::Component {
   void Solve();
 };
 
-}  // namespace content
+}  // namespace game
