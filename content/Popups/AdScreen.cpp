@@ -1,8 +1,5 @@
 #include "content/Popups/AdScreen.h"
 
-#include <cmath>
-#include <string>
-
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
 #include "engine/Core/GameObject.h"
@@ -13,6 +10,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
+#include "game/Manager/GoogleManager/AdScreen.h"
 
 namespace content {
 
@@ -25,16 +23,6 @@ constexpr int kAdCanvasOrder = 100;
 // The banner stays below the joystick's touch area, which starts 110 units up.
 constexpr float kBannerHeight = 100;
 
-const char* KindTitle(AdFormat format) {
-  switch (format) {
-    case AdFormat::Banner: return "BANNER AD";
-    case AdFormat::Interstitial: return "INTERSTITIAL AD";
-    case AdFormat::Rewarded: return "REWARDED AD";
-    case AdFormat::RewardedInterstitial: return "REWARDED INTERSTITIAL AD";
-  }
-  return "AD";
-}
-
 void SetUiLayer(GameObject* go) {
   go->SetLayerName("UI");
   for (Transform* child : go->GetTransform()->Children()) SetUiLayer(child->GetGameObject());
@@ -42,33 +30,13 @@ void SetUiLayer(GameObject* go) {
 
 }  // namespace
 
-void AdScreen::LateUpdate() {
-  const auto shown = MobileAds::Showing();
-  if (Card) Card->SetActive(shown.has_value());
-  if (shown) {
-    if (Kind) Kind->SetText(KindTitle(shown->Format));
-    const int seconds = static_cast<int>(std::ceil(shown->SecondsLeft));
-    std::string line;
-    if (shown->RewardEarned)
-      line = "REWARD EARNED";
-    else if (shown->Rewarded)
-      line = "REWARD IN " + std::to_string(seconds);
-    else
-      line = "ENDS IN " + std::to_string(seconds);
-    if (Countdown) Countdown->SetText(line);
-    const double total = MobileAds::Behaviour().ShowSeconds;
-    if (Progress) Progress->SetFillAmount(total > 0 ? static_cast<float>(1.0 - shown->SecondsLeft / total) : 1.0f);
-  }
-  if (Banner) Banner->SetActive(MobileAds::ShownBanner() != nullptr);
-}
-
-AdScreen* BuildAdScreen(Camera* uiCamera) {
+game::AdScreen* BuildAdScreen(Camera* uiCamera) {
   GameObject* root = GameObject::Create("AdCanvas");
   auto* canvas = root->AddComponent<Canvas>();
   canvas->WorldCamera = uiCamera;
   canvas->SortingOrder = kAdCanvasOrder;
   canvas->UpdateLayout();
-  auto* screen = root->AddComponent<AdScreen>();
+  auto* screen = root->AddComponent<game::AdScreen>();
   Transform* r = root->GetTransform();
 
   // The banner: a light strip across the very bottom.

@@ -1,30 +1,18 @@
 #pragma once
-#include "engine/Core/Component.h"
 
 namespace engine {
 class Camera;
-class GameObject;
-class Image;
-class Text;
 }  // namespace engine
+
+namespace game {
+class AdScreen;
+}  // namespace game
 
 namespace content {
 
-// What the local ad network puts on screen: a full-screen card while an ad is shown (its
-// kind, a countdown and a close button) and the banner strip at the bottom while a banner
-// is loaded. It mirrors the network's state every frame; the close button closes the ad.
-class AdScreen : public engine::Component {
- public:
-  engine::Ref<engine::GameObject> Card;
-  engine::Ref<engine::Text> Kind;
-  engine::Ref<engine::Text> Countdown;
-  engine::Ref<engine::Image> Progress;
-  engine::Ref<engine::GameObject> Banner;
-
-  void LateUpdate() override;
-};
-
-// Builds the ad layer on a canvas of its own, drawn over every screen and pop-up.
-AdScreen* BuildAdScreen(engine::Camera* uiCamera);
+// Builds the ad layer on a canvas of its own, drawn over every screen and pop-up: the
+// banner strip at the bottom and the full-screen card of a shown ad, which its screen
+// (game::AdScreen) shows and hides as the local ad network's state changes.
+game::AdScreen* BuildAdScreen(engine::Camera* uiCamera);
 
 }  // namespace content

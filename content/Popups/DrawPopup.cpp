@@ -5,7 +5,7 @@
 
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
-#include "content/Popups/EquipIcon.h"
+#include "game/Manager/TipManager/Tip/EquipIcon.h"
 #include "content/Popups/PopupArt.h"
 #include "content/Popups/PopupKit.h"
 #include "engine/Core/GameObject.h"
@@ -52,7 +52,7 @@ void Prize(Transform* wheel, int sector) {
                                Color::Rgb255(40, 40, 60), PopupArt::WeaponGlyph());
   icon->RaycastTarget = false;
   Text* level = UiKit::Label("Num", s, {.AnchoredPosition = {0, -52}, .SizeDelta = {140, 44}}, "", 34, Color::White());
-  auto* equip = slot->AddComponent<EquipIcon>();
+  auto* equip = slot->AddComponent<game::EquipIcon>();
   equip->EquipID = prize.EquipID;
   equip->Target = icon;
   equip->LevelText = level;

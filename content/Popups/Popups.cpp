@@ -7,7 +7,7 @@
 #include "content/Popups/FusionRewardPopup.h"
 #include "content/Popups/GoldBoxPopup.h"
 #include "content/Popups/UnLockHolePopup.h"
-#include "content/Popups/LabelFade.h"
+#include "game/Tool/LabelFade.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Template.h"
 #include "engine/Core/Transform.h"
@@ -41,7 +41,7 @@ Image* Message(const char* name, Transform* tip, const char* words) {
   Image* picture = UiKit::Panel(name, tip, {.SizeDelta = {860, 120}}, Color::Rgb255(24, 28, 40), 36);
   picture->RaycastTarget = false;
   Text* label = UiKit::Label("Text", picture->GetTransform(), UiKit::kStretch, words, 52, Color::Rgb255(255, 214, 64));
-  auto* fade = picture->GetGameObject()->AddComponent<LabelFade>();
+  auto* fade = picture->GetGameObject()->AddComponent<game::LabelFade>();
   fade->Picture = picture;
   fade->Labels.push_back(label);
   picture->GetGameObject()->SetActive(false);

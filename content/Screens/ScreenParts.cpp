@@ -4,7 +4,7 @@
 
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
-#include "content/Screens/UiBurst.h"
+#include "game/VFX/UiBurst.h"
 #include "content/Screens/WeaponArt.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Layers.h"
@@ -60,7 +60,7 @@ std::shared_ptr<Template> BurstTemplate(const char* name, Color color, float siz
                                                star->Sprite = WeaponArt::Burst();
                                                star->Color = color;
                                                star->RaycastTarget = false;
-                                               go->AddComponent<UiBurst>();
+                                               go->AddComponent<game::UiBurst>();
                                                return go;
                                              }});
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "content/Popups/EquipIcon.h"
+#include "game/Manager/TipManager/Tip/EquipIcon.h"
 #include "engine/Core/Random.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Controller/MainGameController.h"
@@ -354,7 +354,7 @@ TEST_F(DrawTipTest, ThePrizeUnderThePointerMarkIsThePrizeOfTheAngle) {
     ASSERT_NE(top, nullptr);
     const game::WheelPrize prize = game::WheelPrize::At(static_cast<int>(angle));
     EXPECT_NEAR(top->Position().x, wheel->Position().x, 1.0f) << "straight above the hub";
-    auto* icon = top->GetGameObject()->GetComponent<content::EquipIcon>();
+    auto* icon = top->GetGameObject()->GetComponent<game::EquipIcon>();
     EXPECT_EQ(icon ? icon->EquipID : 0, prize.EquipID) << angle;
   }
 }

@@ -1,9 +1,9 @@
-#include "content/Popups/LabelFade.h"
+#include "game/Tool/LabelFade.h"
 
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 
-namespace content {
+namespace game {
 
 void LabelFade::LateUpdate() {
   if (!Picture) return;
@@ -15,4 +15,4 @@ void LabelFade::LateUpdate() {
   }
 }
 
-}  // namespace content
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "content/Screens/UiBurst.h"
+#include "game/VFX/UiBurst.h"
 
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
@@ -6,7 +6,7 @@
 #include "engine/Tween/Tween.h"
 #include "engine/UI/Graphic.h"
 
-namespace content {
+namespace game {
 
 using namespace engine;
 
@@ -18,4 +18,4 @@ void UiBurst::OnEnable() {
   Destroy(GetGameObject(), Seconds);
 }
 
-}  // namespace content
+}  // namespace game

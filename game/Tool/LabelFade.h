@@ -8,7 +8,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace content {
+namespace game {
 
 // Keeps the labels drawn on a picture as transparent as the picture, so a message that
 // fades out takes its words with it.
@@ -20,4 +20,4 @@ class LabelFade : public engine::Component {
   void LateUpdate() override;
 };
 
-}  // namespace content
+}  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Core/Component.h"
 
-namespace content {
+namespace game {
 
 // A one-off flash on the UI: each time its object is shown it grows from StartScale to
 // EndScale while fading out, and it removes its object once it has faded.
@@ -14,4 +14,4 @@ class UiBurst : public engine::Component {
   void OnEnable() override;
 };
 
-}  // namespace content
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "content/Popups/EquipIcon.h"
+#include "game/Manager/TipManager/Tip/EquipIcon.h"
 
 #include <string>
 
@@ -8,12 +8,12 @@
 #include "engine/UI/Text.h"
 #include "game/Model/GameModel.h"
 
-namespace content {
+namespace game {
 
 using namespace engine;
 
 void EquipIcon::Start() {
-  const auto* row = game::GameModel::Instance()->EquipConfigDic.Find(EquipID);
+  const auto* row = GameModel::Instance()->EquipConfigDic.Find(EquipID);
   if (!row || !*row) return;
   if (LevelText) LevelText->SetText("LV " + std::to_string((*row)->Level));
   if (!Target) return;
@@ -24,4 +24,4 @@ void EquipIcon::Start() {
   }
 }
 
-}  // namespace content
+}  // namespace game

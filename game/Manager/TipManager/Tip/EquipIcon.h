@@ -7,7 +7,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace content {
+namespace game {
 
 // Shows an item of equipment's weapon picture and level on a prize, once the tables are
 // loaded (on its first frame); the image keeps its own picture while the weapon's is
@@ -21,4 +21,4 @@ class EquipIcon : public engine::Component {
   void Start() override;
 };
 
-}  // namespace content
+}  // namespace game
