@@ -6,12 +6,21 @@
 #include <vector>
 
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
 #include "engine/Render/Camera.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "game/Manager/TipManager/SystemTip.h"
+#include "game/Manager/TipManager/Tip/AddTimeTip.h"
+#include "game/Manager/TipManager/Tip/ClockInTip.h"
+#include "game/Manager/TipManager/Tip/DrawTip.h"
+#include "game/Manager/TipManager/Tip/FusionRewardTip.h"
+#include "game/Manager/TipManager/Tip/GoldBoxTip.h"
+#include "game/Manager/TipManager/Tip/UnLockHoleTip.h"
 #include "game/View/UIView/GameOver/GameOverView.h"
 #include "tests/game/ScreensFixture.h"
 
@@ -197,6 +206,60 @@ TEST_F(ReadableLayoutTest, LabelsKeepClearOfTheScreensEdges) {
   Manager->OpenBag();
   Host.Step();
   check("bag");
+}
+
+// A system tip, from its start to its end, covers no label or button of what lies
+// beneath it: the bag, the bag with each pop-up open over it, and the result screen.
+TEST_F(ReadableLayoutTest, SystemTipsCoverNoTextOrButtonBeneath) {
+  StartInBag();
+  game::TipManager* tips = game::TipManager::Instance.Get();
+  Transform* list = tips->SystemTipList->GetTransform();
+  auto tipsOver = [&](const std::string& context) {
+    for (int id : {1, 2}) {
+      SCOPED_TRACE(context + ", tip " + std::to_string(id));
+      tips->AddSystemTip(id);
+      Transform* tip = list->GetChild(list->ChildCount() - 1);
+      auto* component = tip->GetGameObject()->GetComponent<game::SystemTip>();
+      ASSERT_NE(component, nullptr);
+      Transform* message = (id == 1 ? component->NoHoleTip : component->AdNotReadyTip)->GetTransform();
+      const Rect path = Swept(message, 1.95f);
+      ExpectCoversNothing("the tip", path, {list});
+      Host.RunSeconds(0.1);
+    }
+  };
+  struct PopUp {
+    const char* name;
+    std::function<void()> open;
+    std::function<void()> close;
+  };
+  const std::vector<PopUp> popUps = {
+      {"check-in", [&] { tips->OpenClockInTip(); }, [&] { tips->ClockInTip->CloseTip(); }},
+      {"wheel", [&] { tips->OpenDrawTip(); }, [&] { tips->DrawTip->CloseTip(); }},
+      {"merge reward", [&] { tips->OpenFusionRewardTip(1102); }, [&] { tips->FusionRewardTip->CloseTip(); }},
+      {"unlock hole", [&] { tips->OpenUnLockHoleTip(Hole(5)); }, [&] { tips->UnLockHoleTip->CloseTip(); }},
+      {"gold box", [&] { tips->OpenGoldBoxTip(); }, [&] { tips->GoldBoxTip->CloseTip(); }},
+      {"add time",
+       [&] {
+         tips->OpenAddTimeTip();
+         Host.RunSeconds(0.5);
+         // The offer stops the game once it has opened; the tips' rise counts game time.
+         Time::SetTimeScale(1);
+       },
+       [&] { tips->AddTimeTip->CloseTip(); }},
+  };
+  tipsOver("bag");
+  for (const PopUp& p : popUps) {
+    p.open();
+    Host.RunSeconds(0.5);
+    tipsOver(std::string("bag and ") + p.name);
+    p.close();
+    Host.RunSeconds(0.5);
+  }
+  Manager->OpenMainGameView();
+  Manager->OpenGameOverView();
+  Host.RunSeconds(2.5);
+  ASSERT_TRUE(Result()->GiveUpBtn->GetGameObject()->ActiveInHierarchy());
+  tipsOver("result screen");
 }
 
 // The result screen's needle swings above the zones' values: its tip reaches into the top
