@@ -187,7 +187,7 @@ TEST_F(ReadableLayoutTest, TheBagGuidesCoverNothingThePlayerReads) {
   }
 }
 
-// The bag's and the run's labels stand well inside the screen: none touches an edge.
+// The labels of every screen and pop-up stand well inside the screen: none touches an edge.
 TEST_F(ReadableLayoutTest, LabelsKeepClearOfTheScreensEdges) {
   StartNewGame();
   const float margin = 20;
@@ -206,6 +206,29 @@ TEST_F(ReadableLayoutTest, LabelsKeepClearOfTheScreensEdges) {
   Manager->OpenBag();
   Host.Step();
   check("bag");
+  game::TipManager* tips = game::TipManager::Instance.Get();
+  const std::vector<std::pair<const char*, std::function<void()>>> popUps = {
+      {"check-in", [&] { tips->OpenClockInTip(); }},
+      {"wheel", [&] { tips->OpenDrawTip(); }},
+      {"merge reward", [&] { tips->OpenFusionRewardTip(1102); }},
+      {"unlock hole", [&] { tips->OpenUnLockHoleTip(Hole(5)); }},
+      {"gold box", [&] { tips->OpenGoldBoxTip(); }},
+  };
+  for (const auto& [name, open] : popUps) {
+    open();
+    Host.RunSeconds(0.5);
+    check(name);
+    for (GameObject* p : {tips->ClockInTip->GetGameObject(), tips->DrawTip->GetGameObject(),
+                          tips->FusionRewardTip->GetGameObject(), tips->UnLockHoleTip->GetGameObject(),
+                          tips->GoldBoxTip->GetGameObject()})
+      p->SetActive(false);
+  }
+  Manager->OpenLevelChooseView();
+  Host.Step();
+  check("level chooser");
+  Manager->OpenGameOverView();
+  Host.RunSeconds(2.5);
+  check("result screen");
 }
 
 // A system tip, from its start to its end, covers no label or button of what lies
