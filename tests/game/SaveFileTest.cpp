@@ -97,10 +97,16 @@ TEST_F(SaveFileTest, SaveThenLoadGivesEveryFieldBackWithTheTutorialsDone) {
 }
 
 TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideAndTheGameGoesOnFromANewGame) {
-  const char* const texts[] = {"{\"Money\":", "[]", "null", R"({"Money":"a lot"})", R"({"HoleDataDic":null})",
-                               R"({"EquipDataList":[{"HoleID":"12"}]})"};
-  for (const char* text : texts) {
-    SCOPED_TRACE(text);
+  // The last crashed every start before it could be set aside: 60,000 levels of nesting.
+  const std::string texts[] = {"{\"Money\":",
+                               "[]",
+                               "null",
+                               R"({"Money":"a lot"})",
+                               R"({"HoleDataDic":null})",
+                               R"({"EquipDataList":[{"HoleID":"12"}]})",
+                               "{\"Money\":5,\"x\":" + std::string(60000, '[') + std::string(60000, ']') + "}"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 80));
     ResetGameStatics();
     std::filesystem::remove_all(DataDir);
     std::filesystem::create_directories(DataDir);
