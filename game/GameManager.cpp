@@ -186,8 +186,12 @@ void GameManager::StartGame() {
   }
   MainScenes->NowScenesManager->InitScenes();
   MainScenes->Player()->InitAt();
+  // The first-run gift goes only to mounts that are free: a save read with the bag tutorial
+  // pending may already wear weapons there, and those stay worn.
   if (gameModel->IsHaveBagGuide)
-    for (int hole : {12, 14, 16}) AddEquip(GetBagItem(hole), 1101);
+    for (int hole : {12, 14, 16})
+      if (const int* state = gameModel->HoleDataDic.Find(hole); state && *state == HoleEmpty)
+        AddEquip(GetBagItem(hole), 1101);
   if (MainGameView() && MainGameView()->m_View && MainGameView()->m_View->BagWin)
     MainGameView()->m_View->BagWin->SetActive(false);
 }
