@@ -407,6 +407,12 @@ void GameManager::AddEquip(BagItem* Bag, int EquipID) {
   Bag->RefreshBag(item);
 }
 
+bool GameManager::CanAddEquip(int EquipID, const std::string& what) const {
+  if (gameModel->EquipConfigDic.Contains(EquipID)) return true;
+  Log::Error(what + " refused: equipment " + std::to_string(EquipID) + " is not in Config/EquipConfig");
+  return false;
+}
+
 void GameManager::SubEquip(BagItem* Bag, const std::shared_ptr<EquipData>& data) {
   auto& list = gameModel->EquipDataList;
   for (auto it = list.begin(); it != list.end(); ++it)

@@ -96,6 +96,10 @@ class GameManager : public engine::Component {
   int GetNullHoleID();
   int GetLockHoleID();
   void AddEquip(BagItem* Bag, int EquipID);
+  // Whether AddEquip can make an item of this id (its row is in the equipment table). When
+  // it cannot, logs one line saying that `what` is refused and why; the caller then charges
+  // and uses up nothing.
+  bool CanAddEquip(int EquipID, const std::string& what) const;
   void SubEquip(BagItem* Bag, const std::shared_ptr<EquipData>& data);
   void SwitchEquip(BagItem* Bag1, BagItem* Bag2);
   void ChangeEquipHole(BagItem* TargetBag, BagItem* Bag);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Core/Log.h"
 #include "engine/UI/Joystick.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
@@ -52,6 +53,23 @@ TEST_F(MainScreenTest, BuyingFillsTheFirstFreeStorageHoleWithTheFirstWeapon) {
   EXPECT_EQ(Worn(11), nullptr) << "buying never fills a mount";
   EXPECT_NE(Saved().find("\"BuyCount\":2"), std::string::npos);
   EXPECT_NE(Saved().find("\"Money\":0"), std::string::npos);
+}
+
+TEST_F(MainScreenTest, ASoldItemTheTableLacksIsNeitherPaidForNorCounted) {
+  StartInBag();
+  DropEquipRow(1101);
+  Model->Money = 500;
+  const std::string before = SavedWithMarker();
+  const size_t owned = Model->EquipDataList.size();
+  LogCapture log;
+  Press(Main()->BuyEquipBtn);
+  EXPECT_EQ(log.Count("Purchase refused: equipment 1101 is not in Config/EquipConfig"), 1);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(Model->Money, 501) << "nothing is paid";
+  EXPECT_EQ(Model->BuyCount, 0);
+  EXPECT_EQ(Model->EquipDataList.size(), owned);
+  EXPECT_EQ(HoleState(1), 0);
+  EXPECT_EQ(Saved(), before);
 }
 
 TEST_F(MainScreenTest, WithEveryStorageHoleTakenBuyingTakesNothing) {
