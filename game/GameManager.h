@@ -132,6 +132,8 @@ class GameManager : public engine::Component {
   bool saveBlocked_ = false;
   // The last save could not be written: said once, not again at every later save.
   bool saveFailing_ = false;
+  // A save was skipped and said so; later skips are not said again.
+  bool saveSkipSaid_ = false;
   // The text of a save that was mended on loading, kept beside it before the first save.
   std::optional<std::string> originalSave_;
 };
