@@ -1,7 +1,8 @@
 // Any save text is loaded into a started game: the model, the robot and its mounts, the bag
 // window, a few frames of the run, the bag opened (which saves) and a few frames more.
-// Whatever the text, the game starts, every owned item stands alone in a hole from 1 to 16
-// marked occupied, and the save written by the bag reads back needing no mending.
+// Whatever the text, the game starts, every owned item in play stands alone in a hole from
+// 1 to 16 marked occupied, the save written by the bag reads back needing no mending, and a
+// save that reads well loses no item (the first-run gift may add up to three).
 #include <unistd.h>
 
 #include <cstdint>
@@ -74,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   engine::FileAccess::WriteAllTextAtomic(path, std::string_view(reinterpret_cast<const char*>(data), size), error);
 
+  game::SaveData given;
+  const bool readable = game::SaveData::FromJson(std::string_view(reinterpret_cast<const char*>(data), size), given, error);
+
   content::BuildMainScene();
   engine::HeadlessHost host(1.0f / 60.0f);
   host.Run(4);
@@ -88,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string written;
   game::SaveData next;
   if (!engine::FileAccess::ReadAllText(path, written) || !game::SaveData::FromJson(written, next, error)) std::abort();
+  if (readable && (next.EquipDataList.size() < given.EquipDataList.size() ||
+                   next.EquipDataList.size() > given.EquipDataList.size() + 3))
+    std::abort();
   {
     engine::LogCapture quiet;
     if (next.Mend(*manager->gameModel, path) != 0) std::abort();

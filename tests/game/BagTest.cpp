@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
+#include "engine/Core/Log.h"
 #include "engine/Tween/Tween.h"
 #include "game/Manager/TipManager/Tip/FusionRewardTip.h"
 #include "game/Model/SaveData/SaveData.h"
@@ -112,6 +114,52 @@ TEST_F(BagTest, AMergeKeepsTheBestResultAndLeavesTheDraggedHoleFree) {
   EXPECT_EQ(Model->MaxFusionID, 1103) << "a lesser result leaves the best";
   // The hole the dragged item left is the first free one again.
   EXPECT_EQ(Manager->GetNullHoleID(), 1);
+}
+
+TEST_F(BagTest, AMergeWhoseResultIsNotInTheTableIsRefusedAndNothingChanges) {
+  struct Case {
+    const char* what;
+    int from, to;  // 1 and 2 hold two 1102; 12 wears the gift's 1101, 1 holds another
+    std::function<void()> Break;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"the result's row failed to load", 1, 2, [this] { DropEquipRow(1103); },
+       "Merge into hole 2 refused: equipment 1103 is not in Config/EquipConfig"},
+      {"items saved with a result of another table version", 1, 2,
+       [this] {
+         for (int hole : {1, 2}) ItemIn(hole)->FusionID = 9999;
+       },
+       "equipment 9999 is not in Config/EquipConfig"},
+      {"a worn item onto storage", 12, 3, [this] { DropEquipRow(1102); },
+       "Merge into hole 3 refused: equipment 1102"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Give(1, 1102);
+    Give(2, 1102);
+    Give(3, 1101);
+    c.Break();
+    const auto dragged = ItemIn(c.from), into = ItemIn(c.to);
+    const auto shown = ShownItemsByHole();
+    const size_t owned = Model->EquipDataList.size();
+    const int merges = Model->FusionCount;
+    const std::string before = SavedWithMarker();
+    LogCapture log;
+    DragItem(c.from, c.to);
+    EXPECT_EQ(log.Count(c.said), 1);
+    EXPECT_EQ(ItemIn(c.from), dragged);
+    EXPECT_EQ(ItemIn(c.to), into);
+    EXPECT_EQ(ShownItemsByHole(), shown);
+    EXPECT_EQ(Model->EquipDataList.size(), owned);
+    EXPECT_EQ(HoleState(c.from), 1);
+    EXPECT_EQ(HoleState(c.to), 1);
+    EXPECT_EQ(Model->FusionCount, merges);
+    EXPECT_NE(Worn(12), nullptr) << "the worn weapon stays on";
+    EXPECT_EQ(Saved(), before) << "nothing is saved";
+  }
 }
 
 TEST_F(BagTest, ReleasingOverItsOwnHole) {
