@@ -3,12 +3,12 @@
 #include <string>
 
 #include "content/Monsters/MonsterSounds.h"
+#include "content/Templates.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Scene.h"
 #include "engine/Core/Transform.h"
 #include "engine/Fx/ParticleSystem.h"
-#include "engine/Resources/Resources.h"
 
 namespace content {
 
@@ -63,14 +63,6 @@ GameObject* Child(const char* name, Transform* parent, Vector3 at = {}) {
   return go;
 }
 
-// Registered once under its path; later calls hand out the same template.
-std::shared_ptr<Template> Registered(const std::string& path, std::function<GameObject*()> build) {
-  if (auto t = Resources::Load<Template>(path)) return t;
-  auto t = std::make_shared<Template>(Template{path, std::move(build)});
-  Resources::Register<Template>(path, t);
-  return t;
-}
-
 void Sounding(GameObject* go, std::shared_ptr<AudioClip> clip) {
   auto* audio = go->AddComponent<AudioSource>();
   audio->Clip = std::move(clip);
@@ -81,7 +73,7 @@ void Sounding(GameObject* go, std::shared_ptr<AudioClip> clip) {
 
 std::shared_ptr<Template> MonsterEffects::DeathBlast(int artID, Color skin, float size) {
   const std::string path = "Prefab/VFX/MonsterDie" + std::to_string(artID);
-  return Registered(path, [skin, size] {
+  return Templates::RegisterOnce(path, [skin, size] {
     GameObject* root = GameObject::Create("DieBombVFX");
     Sounding(root, MonsterSounds::Death());
     const float k = 0.6f + 0.4f * size;
@@ -104,7 +96,7 @@ std::shared_ptr<Template> MonsterEffects::DeathBlast(int artID, Color skin, floa
 }
 
 std::shared_ptr<Template> MonsterEffects::Strike() {
-  return Registered("Prefab/VFX/MonsterStrike", [] {
+  return Templates::RegisterOnce("Prefab/VFX/MonsterStrike", [] {
     GameObject* root = GameObject::Create("StrikeVFX");
     AddSpray(root, {.Duration = 0.3f, .Count = 14, .Lifetime = {0.15f, 0.3f}, .Speed = {3, 6}, .Size = {0.15f, 0.3f},
                     .Start = Color::Rgb255(255, 236, 200), .End = Color{1, 0.35f, 0.15f, 0}, .Radius = 0.2f});
