@@ -2,7 +2,6 @@
 // window, a few frames of the run, the bag opened (which saves) and a few frames more.
 // Whatever the text, the game starts, every owned item stands alone in a hole from 1 to 16
 // marked occupied, and the save written by the bag reads back needing no mending.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +20,8 @@
 #include "game/Model/HoleState.h"
 #include "game/Model/SaveData/SaveData.h"
 #include "game/View/UIView/MainGameScenes.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ namespace fs = std::filesystem;
 
 const std::string& DataDir() {
   static const std::string dir = [] {
-    char pattern[] = "/tmp/ra-fuzz-game-XXXXXX";
-    std::string made = mkdtemp(pattern);
+    std::string made = testsupport::NewTempFolder("ra-fuzz-game");
     fs::create_directories(made + "/streaming");
     std::string error;
     // Analytics off: the first frame starts the game.

@@ -12,16 +12,14 @@
 #include "game/GameManager.h"
 #include "game/Model/GameModel.h"
 #include "game/Model/SaveData/SaveData.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using namespace engine;
 
-std::string FreshFolder() {
-  char pattern[] = "/tmp/ra-bench-XXXXXX";
-  return mkdtemp(pattern);
-}
+std::string FreshFolder() { return testsupport::NewTempFolder("ra-bench"); }
 
 // Everything a process does from its start to StartGame: tables, save, scene creation,
 // the ad configuration and the analytics check, on a fresh process state each time.
