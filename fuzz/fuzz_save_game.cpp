@@ -3,7 +3,6 @@
 // Whatever the text, the game starts, every owned item in play stands alone in a hole from
 // 1 to 16 marked occupied, the save written by the bag reads back needing no mending, and a
 // save that reads well loses no item (the first-run gift may add up to three).
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +21,8 @@
 #include "game/Model/HoleState.h"
 #include "game/Model/SaveData/SaveData.h"
 #include "game/View/UIView/MainGameScenes.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -30,8 +30,7 @@ namespace fs = std::filesystem;
 
 const std::string& DataDir() {
   static const std::string dir = [] {
-    char pattern[] = "/tmp/ra-fuzz-game-XXXXXX";
-    std::string made = mkdtemp(pattern);
+    std::string made = testsupport::NewTempFolder("ra-fuzz-game");
     fs::create_directories(made + "/streaming");
     std::string error;
     // Analytics off: the first frame starts the game.

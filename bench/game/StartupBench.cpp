@@ -12,16 +12,14 @@
 #include "game/GameManager.h"
 #include "game/Model/GameModel.h"
 #include "game/Model/SaveData/SaveData.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using namespace engine;
 
-std::string FreshFolder() {
-  char pattern[] = "/tmp/ra-bench-XXXXXX";
-  return mkdtemp(pattern);
-}
+std::string FreshFolder() { return testsupport::NewTempFolder("ra-bench"); }
 
 // A played save holding `items` owned items, all saved in hole 17 (none can stand there).
 std::string SaveText(int items) {
