@@ -51,14 +51,17 @@ soak: release
 	python3 tools/soak/monster_cap.py --binary build/release/app/robot-arena --minutes $(SOAK_CAP_MINUTES) --work build/soak/cap
 	python3 tools/soak/monster_cap.py --binary build/release/app/robot-arena --window --minutes $(SOAK_CAP_MINUTES) --work build/soak/cap-window
 
-# Each fuzz target runs for FUZZ_SECONDS on the inputs it finds (clang's libFuzzer).
+# Each fuzz target runs for FUZZ_SECONDS on the inputs it finds (clang's libFuzzer), on
+# inputs of up to FUZZ_MAX_LEN bytes: large enough for files nested far beyond the readers'
+# depth limit and for saves of thousands of items.
 FUZZ_SECONDS ?= 60
+FUZZ_MAX_LEN ?= 262144
 fuzz: deps
 	CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DRA_BUILD_TESTS=OFF -DRA_BUILD_APP=OFF -DRA_BUILD_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_save_file fuzz_config_tables fuzz_save_game
 	@for f in fuzz_save_file fuzz_config_tables fuzz_save_game; do mkdir -p build/fuzz/corpus/$$f; \
 	  dict=; case $$f in fuzz_save_*) dict=-dict=fuzz/save.dict;; esac; \
-	  ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) $$dict build/fuzz/corpus/$$f fuzz/seeds/$$f || exit 1; done
+	  ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) $$dict build/fuzz/corpus/$$f fuzz/seeds/$$f || exit 1; done
 
 clean:
 	rm -rf build

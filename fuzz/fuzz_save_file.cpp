@@ -1,6 +1,7 @@
 // Any save text either reads back or is refused; what reads writes out again as text that
-// reads to the same record. Mending it against the shipped tables leaves every item alone
-// in a hole from 1 to 16 marked occupied, and a mended record needs no second mending.
+// reads to the same record. Mending it against the shipped tables leaves every item in play
+// alone in a hole from 1 to 16 marked occupied, drops no item (those without a hole are
+// kept out of play), and a mended record needs no second mending.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -37,7 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!game::SaveData::FromJson(written, second, error)) std::abort();
   if (second.ToJson() != written) std::abort();
 
-  second.Mend(tables, "fuzz.json");
+  {
+    engine::LogCapture quiet;
+    second.Mend(tables, "fuzz.json");
+  }
+  if (second.EquipDataList.size() + second.KeptOutEquipList.size() != first.EquipDataList.size()) std::abort();
   std::vector<int> owners(17, 0);
   for (const auto& item : second.EquipDataList)
     if (item->HoleID < 1 || item->HoleID > 16 || ++owners[item->HoleID] > 1) std::abort();
@@ -45,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const auto& [hole, state] : second.HoleDataDic)
     if ((state == game::HoleOccupied) != (owners[hole] == 1)) std::abort();
   const std::string mended = second.ToJson();
+  engine::LogCapture quiet;
   if (second.Mend(tables, "fuzz.json") != 0 || second.ToJson() != mended) std::abort();
   return 0;
 }

@@ -1,8 +1,8 @@
 // Any save text is loaded into a started game: the model, the robot and its mounts, the bag
 // window, a few frames of the run, the bag opened (which saves) and a few frames more.
-// Whatever the text, the game starts, every owned item stands alone in a hole from 1 to 16
-// marked occupied, and the save written by the bag reads back needing no mending.
-#include <unistd.h>
+// Whatever the text, the game starts, every owned item in play stands alone in a hole from
+// 1 to 16 marked occupied, the save written by the bag reads back needing no mending, and a
+// save that reads well loses no item (the first-run gift may add up to three).
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +21,8 @@
 #include "game/Model/HoleState.h"
 #include "game/Model/SaveData/SaveData.h"
 #include "game/View/UIView/MainGameScenes.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ namespace fs = std::filesystem;
 
 const std::string& DataDir() {
   static const std::string dir = [] {
-    char pattern[] = "/tmp/ra-fuzz-game-XXXXXX";
-    std::string made = mkdtemp(pattern);
+    std::string made = testsupport::NewTempFolder("ra-fuzz-game");
     fs::create_directories(made + "/streaming");
     std::string error;
     // Analytics off: the first frame starts the game.
@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   engine::FileAccess::WriteAllTextAtomic(path, std::string_view(reinterpret_cast<const char*>(data), size), error);
 
+  game::SaveData given;
+  const bool readable = game::SaveData::FromJson(std::string_view(reinterpret_cast<const char*>(data), size), given, error);
+
   content::BuildMainScene();
   engine::HeadlessHost host(1.0f / 60.0f);
   host.Run(4);
@@ -88,6 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string written;
   game::SaveData next;
   if (!engine::FileAccess::ReadAllText(path, written) || !game::SaveData::FromJson(written, next, error)) std::abort();
+  if (readable && (next.EquipDataList.size() < given.EquipDataList.size() ||
+                   next.EquipDataList.size() > given.EquipDataList.size() + 3))
+    std::abort();
   {
     engine::LogCapture quiet;
     if (next.Mend(*manager->gameModel, path) != 0) std::abort();

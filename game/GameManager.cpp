@@ -187,8 +187,12 @@ void GameManager::StartGame() {
   }
   MainScenes->NowScenesManager->InitScenes();
   MainScenes->Player()->InitAt();
+  // The first-run gift goes only to mounts that are free: a save read with the bag tutorial
+  // pending may already wear weapons there, and those stay worn.
   if (gameModel->IsHaveBagGuide)
-    for (int hole : {12, 14, 16}) AddEquip(GetBagItem(hole), 1101);
+    for (int hole : {12, 14, 16})
+      if (const int* state = gameModel->HoleDataDic.Find(hole); state && *state == HoleEmpty)
+        AddEquip(GetBagItem(hole), 1101);
   if (MainGameView() && MainGameView()->m_View && MainGameView()->m_View->BagWin)
     MainGameView()->m_View->BagWin->SetActive(false);
 }
@@ -301,19 +305,27 @@ void GameManager::LoadGame() {
   const FileAccess::Kind kind = FileAccess::KindOf(path);
   std::string why;
   bool unreadable = false;
-  if (kind == FileAccess::Kind::Special) {
+  if (kind == FileAccess::Kind::Unreachable) {
+    // The data folder refuses a look: a save may well stand there. Never taken as absent,
+    // never replaced by a new game's.
+    saveBlocked_ = true;
+    Log::Error("Save file " + path + " cannot be read (" + FileAccess::WhyUnreachable(path) +
+               "): the save there is kept as it is, the game starts from a new game and this session will not save");
+  } else if (kind == FileAccess::Kind::Special) {
     // Never read (a FIFO would block the start) and never replaced unseen.
     why = "it is " + FileAccess::DescribeSpecial(path) + ", not a file";
     unreadable = true;
   } else if (kind == FileAccess::Kind::Regular) {
     std::string text;
     SaveData read;
-    bool ok = FileAccess::ReadAllText(path, text);
-    if (!ok)
-      why = "the file cannot be read";
-    else
-      ok = SaveData::FromJson(text, read, why);
-    if (ok) {
+    std::string readError;
+    if (!FileAccess::ReadAllText(path, text, readError)) {
+      // The file is there but refuses to be read (its rights, the disk): it may read well
+      // later, so it is neither set aside nor replaced.
+      saveBlocked_ = true;
+      Log::Error("Save file " + path + " exists but cannot be read (" + readError +
+                 "): it is kept as it is, the game starts from a new game and this session will not save");
+    } else if (SaveData::FromJson(text, read, why)) {
       record = std::move(read);
       // What the game cannot stand is mended; the file as it was is kept before the first save.
       if (record.Mend(*gameModel, path) > 0) originalSave_ = std::move(text);
@@ -335,8 +347,10 @@ void GameManager::LoadGame() {
   }
   if (!saveBlocked_ && FileAccess::KindOf(path) == FileAccess::Kind::Missing) {
     std::string error;
-    if (!FileAccess::WriteAllTextAtomic(path, record.ToJson(), error))
+    if (!FileAccess::WriteAllTextAtomic(path, record.ToJson(), error)) {
       Log::Error("Save file " + path + " could not be written: " + error);
+      saveFailing_ = true;
+    }
   }
   gameModel->LoadGameSave(record);
 }
@@ -344,16 +358,22 @@ void GameManager::LoadGame() {
 void GameManager::SaveGame() {
   const std::string path = SavePath();
   if (saveBlocked_) {
-    Log::Error("Save skipped: " + path + " holds an unreadable save that could not be kept aside");
+    if (!saveSkipSaid_)
+      Log::Error("Save skipped: " + path + " holds a save that could not be read and must not be overwritten");
+    saveSkipSaid_ = true;
     return;
   }
   if (originalSave_) {
     const std::string aside = AsideName(path, "original", true);
     std::string error;
     if (!FileAccess::WriteNewFile(aside, *originalSave_, error)) {
-      Log::Error("Save skipped: " + path + " was mended on loading and its original could not be kept (" + error + ")");
+      if (!saveSkipSaid_)
+        Log::Error("Save skipped: " + path + " was mended on loading and its original could not be kept (" + error +
+                   ")");
+      saveSkipSaid_ = true;
       return;
     }
+    saveSkipSaid_ = false;
     Log::Warning("Save file " + path + " was mended on loading; the original is kept as " + aside);
     originalSave_.reset();
   }
@@ -402,6 +422,12 @@ void GameManager::AddEquip(BagItem* Bag, int EquipID) {
   item->InitData(*row, *Bag);
   gameModel->EquipDataList.push_back(item);
   Bag->RefreshBag(item);
+}
+
+bool GameManager::CanAddEquip(int EquipID, const std::string& what) const {
+  if (gameModel->EquipConfigDic.Contains(EquipID)) return true;
+  Log::Error(what + " refused: equipment " + std::to_string(EquipID) + " is not in Config/EquipConfig");
+  return false;
 }
 
 void GameManager::SubEquip(BagItem* Bag, const std::shared_ptr<EquipData>& data) {

@@ -96,6 +96,10 @@ class GameManager : public engine::Component {
   int GetNullHoleID();
   int GetLockHoleID();
   void AddEquip(BagItem* Bag, int EquipID);
+  // Whether AddEquip can make an item of this id (its row is in the equipment table). When
+  // it cannot, logs one line saying that `what` is refused and why; the caller then charges
+  // and uses up nothing.
+  bool CanAddEquip(int EquipID, const std::string& what) const;
   void SubEquip(BagItem* Bag, const std::shared_ptr<EquipData>& data);
   void SwitchEquip(BagItem* Bag1, BagItem* Bag2);
   void ChangeEquipHole(BagItem* TargetBag, BagItem* Bag);
@@ -128,6 +132,8 @@ class GameManager : public engine::Component {
   bool saveBlocked_ = false;
   // The last save could not be written: said once, not again at every later save.
   bool saveFailing_ = false;
+  // A save was skipped and said so; later skips are not said again.
+  bool saveSkipSaid_ = false;
   // The text of a save that was mended on loading, kept beside it before the first save.
   std::optional<std::string> originalSave_;
 };

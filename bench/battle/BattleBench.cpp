@@ -23,7 +23,6 @@
 // made anew between frames (last in every pass) and a system added after the engine's own
 // (last in every phase).
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -51,11 +50,18 @@
 #include "game/View/Player/Player.h"
 #include "game/View/ScenesItem/ScenesManager.h"
 #include "game/View/UIView/MainGameScenes.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/FramePhases.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using namespace engine;
+using testsupport::FirstProbe;
+using testsupport::frameMarks;
+using testsupport::LastProbe;
+using testsupport::PhaseProbe;
+using testsupport::ThreadSeconds;
 
 constexpr float kFrame = 1.0f / 300.0f;
 // Long enough for the first monsters to close in from 40 units and the weapons to be busy.
@@ -64,47 +70,6 @@ constexpr int kMeasuredFrames = 3000;
 constexpr float kSpawnDistance = 40.0f;
 // Equipment ids of the six weapons, one per mount.
 constexpr int kWeapons[6] = {1102, 1104, 1105, 1108, 1109, 1111};
-
-double ThreadSeconds() {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-struct Marks {
-  double FixedFirst = 0, FixedLast = 0, FixedSystems = 0;
-  double UpdateFirst = 0, UpdateLast = 0, PostSystems = 0;
-  double LateFirst = 0, LateSystems = 0;
-  double FixedGame = 0, Physics = 0;
-  void BeginFrame() { FixedGame = Physics = 0; }
-};
-Marks marks;
-
-class FirstProbe : public Component {
- public:
-  void FixedUpdate() override { marks.FixedFirst = ThreadSeconds(); }
-  void Update() override { marks.UpdateFirst = ThreadSeconds(); }
-  void LateUpdate() override { marks.LateFirst = ThreadSeconds(); }
-};
-
-class LastProbe : public Component {
- public:
-  void FixedUpdate() override {
-    marks.FixedLast = ThreadSeconds();
-    marks.FixedGame += marks.FixedLast - marks.FixedFirst;
-  }
-  void Update() override { marks.UpdateLast = ThreadSeconds(); }
-};
-
-class PhaseProbe : public EngineSystem {
- public:
-  void FixedStep(float) override {
-    marks.FixedSystems = ThreadSeconds();
-    marks.Physics += marks.FixedSystems - marks.FixedLast;
-  }
-  void PostUpdate(float) override { marks.PostSystems = ThreadSeconds(); }
-  void PostLateUpdate(float) override { marks.LateSystems = ThreadSeconds(); }
-};
 
 struct Battle {
   std::string Dir;
@@ -120,8 +85,7 @@ struct Battle {
     Log::SetEcho(false);
     gametest::ResetGameStatics();
     Random::InitState(7);
-    char pattern[] = "/tmp/ra-bench-XXXXXX";
-    Dir = mkdtemp(pattern);
+    Dir = testsupport::NewTempFolder("ra-bench");
     Application::SetPersistentDataPath(Dir);
     content::UseAssetsAt(std::string(RA_SOURCE_DIR) + "/assets");
     GameObject::Create("FirstProbe")->AddComponent<FirstProbe>();
@@ -205,7 +169,7 @@ struct Battle {
     Clock += kFrame;
     const float angle = Clock * 0.5f;
     Robot()->MoveAt(Vector2{std::cos(angle), -std::sin(angle)});
-    marks.BeginFrame();
+    frameMarks.BeginFrame();
     const double start = ThreadSeconds();
     Host.Step();
     const double end = ThreadSeconds();
@@ -217,35 +181,22 @@ struct Battle {
 void BM_FullBattle(benchmark::State& state) {
   const int monsters = static_cast<int>(state.range(0));
   Battle battle(monsters);
-  double frame = 0, fixedGame = 0, physics = 0, update = 0, post = 0, late = 0;
-  int64_t frames = 0;
+  testsupport::PhaseTotals totals;
   const int64_t spawnedBefore = battle.Spawned;
   for (auto _ : state) {
     const double seconds = battle.Frame();
     state.SetIterationTime(seconds);
-    frame += seconds;
-    fixedGame += marks.FixedGame;
-    physics += marks.Physics;
-    update += marks.UpdateLast - marks.UpdateFirst;
-    post += marks.PostSystems - marks.UpdateLast;
-    late += marks.LateSystems - marks.LateFirst;
-    ++frames;
+    totals.Add(seconds);
   }
-  const double ms = 1000.0 / static_cast<double>(frames);
-  state.counters["frame_ms"] = frame * ms;
-  state.counters["per_monster_us"] = frame * ms * 1000.0 / monsters;
-  state.counters["fixed_game_ms"] = fixedGame * ms;
-  state.counters["physics_ms"] = physics * ms;
-  state.counters["update_ms"] = update * ms;
-  state.counters["post_ms"] = post * ms;
-  state.counters["late_ms"] = late * ms;
-  state.counters["other_ms"] = (frame - fixedGame - physics - update - post - late) * ms;
+  totals.Report(state);
+  const double frames = static_cast<double>(totals.Frames);
+  state.counters["per_monster_us"] = totals.Frame / frames * 1e6 / monsters;
   state.counters["monsters"] = Battle::LiveMonsters();
   state.counters["projectiles"] = Battle::Projectiles();
   state.counters["effects"] = Battle::Effects();
   state.counters["pickups"] = Battle::Pickups();
   state.counters["kills_per_s"] =
-      static_cast<double>(battle.Spawned - spawnedBefore) / (static_cast<double>(frames) * kFrame);
+      static_cast<double>(battle.Spawned - spawnedBefore) / (frames * kFrame);
 }
 
 BENCHMARK(BM_FullBattle)

@@ -56,7 +56,8 @@
 #include "game/View/Player/Player.h"
 #include "game/View/ScenesItem/ScenesManager.h"
 #include "game/View/UIView/MainGameScenes.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -154,8 +155,7 @@ Figures RunCase(const std::string& png) {
   Log::SetEcho(false);
   gametest::ResetGameStatics();
   Random::InitState(7);
-  char pattern[] = "/tmp/ra-drawn-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  const std::string dir = testsupport::NewTempFolder("ra-drawn");
   Application::SetPersistentDataPath(dir);
   content::UseAssetsAt(std::string(RA_SOURCE_DIR) + "/assets");
   Screen::SetSize(kWidth, kHeight);

@@ -12,34 +12,55 @@
 #include "game/GameManager.h"
 #include "game/Model/GameModel.h"
 #include "game/Model/SaveData/SaveData.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using namespace engine;
 
-std::string FreshFolder() {
-  char pattern[] = "/tmp/ra-bench-XXXXXX";
-  return mkdtemp(pattern);
+std::string FreshFolder() { return testsupport::NewTempFolder("ra-bench"); }
+
+// A played save holding `items` owned items, all saved in hole 17 (none can stand there).
+std::string SaveText(int items) {
+  game::SaveData save;
+  save.IsHaveBagGuide = false;
+  const std::string art(1, '1');
+  for (int i = 0; i < items; ++i) {
+    auto item = std::make_shared<game::EquipData>();
+    item->config = std::make_shared<game::EquipConfigData>(
+        game::EquipConfigData{1101, "Blaster", 1, 1, 10, 0, 1.0f, 30.0f, 1102, 1});
+    item->Level = 1;
+    item->EquipType = 1;
+    item->Hurt = 10;
+    item->AttackTime = 1.0f;
+    item->FusionID = 1102;
+    item->IsFusion = true;
+    item->ArtID = art;
+    item->HoleID = 17;
+    save.EquipDataList.push_back(item);
+  }
+  return save.ToJson();
 }
 
 // Everything a process does from its start to StartGame: tables, save, scene creation,
-// the ad configuration and the analytics check, on a fresh process state each time.
-void BootToStartGame(benchmark::State& state, bool withSave) {
+// the ad configuration and the analytics check, on a fresh process state each time. With
+// a save of `items` items (-1: no save) it counts the start's log lines and their bytes.
+void BootToStartGame(benchmark::State& state, int items) {
   Log::SetEcho(false);
+  const std::string text = items >= 0 ? SaveText(items) : std::string();
+  size_t lines = 0, logBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
     gametest::ResetGameStatics();
     const std::string dir = FreshFolder();
     Application::SetPersistentDataPath(dir);
-    if (withSave) {
-      game::SaveData save;
-      save.IsHaveBagGuide = false;
+    if (items >= 0) {
       std::FILE* f = std::fopen((dir + "/VRAK_1002_Save0.8.json").c_str(), "wb");
-      const std::string text = save.ToJson();
       std::fwrite(text.data(), 1, text.size(), f);
       std::fclose(f);
     }
+    LogCapture log;
     state.ResumeTiming();
 
     content::UseAssetsAt(std::string(RA_SOURCE_DIR) + "/assets");
@@ -50,14 +71,45 @@ void BootToStartGame(benchmark::State& state, bool withSave) {
 
     state.PauseTiming();
     if (!started) state.SkipWithError("start-up did not reach StartGame");
+    lines = log.Lines().size();
+    logBytes = 0;
+    for (const auto& line : log.Lines()) logBytes += line.Text.size();
     gametest::ResetGameStatics();
     std::filesystem::remove_all(dir);
     state.ResumeTiming();
   }
+  state.counters["save bytes"] = static_cast<double>(text.size());
+  state.counters["log lines"] = static_cast<double>(lines);
+  state.counters["log bytes"] = static_cast<double>(logBytes);
 }
 
-void BM_StartupFirstRun(benchmark::State& state) { BootToStartGame(state, false); }
-void BM_StartupWithSave(benchmark::State& state) { BootToStartGame(state, true); }
+void BM_StartupFirstRun(benchmark::State& state) { BootToStartGame(state, -1); }
+void BM_StartupWithSave(benchmark::State& state) { BootToStartGame(state, 0); }
+// A hostile save of 100,000 items that no hole can take: 16 are placed, the rest kept in
+// the save out of play.
+void BM_StartupWithHostileSave(benchmark::State& state) { BootToStartGame(state, static_cast<int>(state.range(0))); }
+
+// The bag's save after such a start: the kept-out items are written back every time.
+void BM_SaveGameWithKeptOutItems(benchmark::State& state) {
+  Log::SetEcho(false);
+  gametest::ResetGameStatics();
+  const std::string dir = FreshFolder();
+  Application::SetPersistentDataPath(dir);
+  {
+    const std::string text = SaveText(static_cast<int>(state.range(0)));
+    std::FILE* f = std::fopen((dir + "/VRAK_1002_Save0.8.json").c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+  content::UseAssetsAt(std::string(RA_SOURCE_DIR) + "/assets");
+  content::BuildMainScene();
+  auto* gm = game::GameManager::Instance.Get();
+  gm->SaveGame();  // the first save also keeps the original
+  for (auto _ : state) gm->SaveGame();
+  state.counters["kept out"] = static_cast<double>(game::GameModel::Instance()->KeptOutEquipList.size());
+  gametest::ResetGameStatics();
+  std::filesystem::remove_all(dir);
+}
 
 // A full bag: sixteen owned items, one in every hole.
 struct FullBag {
@@ -102,6 +154,8 @@ void BM_SaveRecordToJsonFullBag(benchmark::State& state) {
 
 BENCHMARK(BM_StartupFirstRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupWithSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithHostileSave)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGameWithKeptOutItems)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveGameFullBag)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveRecordToJsonFullBag)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <DetourCrowd.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +33,7 @@
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
+#include "tests/support/FramePhases.h"
 
 using namespace engine;
 
@@ -52,11 +52,7 @@ constexpr int kOverlapsPerFrame = 2;
 constexpr int kWarmupSeconds = 2;
 constexpr int kMeasuredSeconds = 8;
 
-double ThreadSeconds() {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
+using testsupport::ThreadSeconds;
 
 // Accumulates the CPU time of whatever runs inside its scopes.
 struct Stopwatch {

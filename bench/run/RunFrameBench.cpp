@@ -22,7 +22,6 @@
 // made anew between frames (last in every pass) and a system added after the engine's own
 // (last in every phase).
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -52,64 +51,21 @@
 #include "game/View/Player/Player.h"
 #include "game/View/ScenesItem/ScenesManager.h"
 #include "game/View/UIView/MainGameScenes.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/FramePhases.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using namespace engine;
+using testsupport::FirstProbe;
+using testsupport::frameMarks;
+using testsupport::LastProbe;
+using testsupport::PhaseProbe;
+using testsupport::ThreadSeconds;
 
 constexpr int kMonsters = 100;
 constexpr float kWarmupSeconds = 4;
-
-double ThreadSeconds() {
-  timespec ts;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
-// Moments of the current frame, written by the probes.
-struct Marks {
-  double FixedFirst = 0, FixedLast = 0, FixedSystems = 0;
-  double UpdateFirst = 0, UpdateLast = 0, PostSystems = 0;
-  double LateFirst = 0, LateSystems = 0;
-  // Summed over the fixed steps of the frame.
-  double FixedGame = 0, Physics = 0;
-  void BeginFrame() { FixedGame = Physics = 0; }
-};
-Marks marks;
-
-// First in creation order: runs before every other component in each pass.
-class FirstProbe : public Component {
- public:
-  void FixedUpdate() override { marks.FixedFirst = ThreadSeconds(); }
-  void Update() override { marks.UpdateFirst = ThreadSeconds(); }
-  void LateUpdate() override { marks.LateFirst = ThreadSeconds(); }
-};
-
-// Made between frames: after everything made before it, so last in each pass of the frame.
-// The one it replaces is still there, marked, until the end of the frame: it stays silent.
-class LastProbe : public Component {
- public:
-  void FixedUpdate() override {
-    if (GetGameObject()->IsDestroyPending()) return;
-    marks.FixedLast = ThreadSeconds();
-    marks.FixedGame += marks.FixedLast - marks.FixedFirst;
-  }
-  void Update() override {
-    if (!GetGameObject()->IsDestroyPending()) marks.UpdateLast = ThreadSeconds();
-  }
-};
-
-// Added after the engine's systems: called last in each phase.
-class PhaseProbe : public EngineSystem {
- public:
-  void FixedStep(float) override {
-    marks.FixedSystems = ThreadSeconds();
-    marks.Physics += marks.FixedSystems - marks.FixedLast;
-  }
-  void PostUpdate(float) override { marks.PostSystems = ThreadSeconds(); }
-  void PostLateUpdate(float) override { marks.LateSystems = ThreadSeconds(); }
-};
 
 // A monster with the parts every monster template has, for when the content has none.
 GameObject* StandInMonster() {
@@ -145,8 +101,7 @@ struct Run {
   explicit Run(float frameSeconds) : FrameSeconds(frameSeconds), Host(frameSeconds) {
     Log::SetEcho(false);
     gametest::ResetGameStatics();
-    char pattern[] = "/tmp/ra-bench-XXXXXX";
-    Dir = mkdtemp(pattern);
+    Dir = testsupport::NewTempFolder("ra-bench");
     Application::SetPersistentDataPath(Dir);
     content::UseAssetsAt(std::string(RA_SOURCE_DIR) + "/assets");
     First = GameObject::Create("FirstProbe")->AddComponent<FirstProbe>();
@@ -206,7 +161,7 @@ struct Run {
     Clock += FrameSeconds;
     const float angle = Clock * 0.5f;
     Robot()->MoveAt(Vector2{std::cos(angle), -std::sin(angle)});
-    marks.BeginFrame();
+    frameMarks.BeginFrame();
     const double start = ThreadSeconds();
     Host.Step();
     const double end = ThreadSeconds();
@@ -218,27 +173,13 @@ struct Run {
 // The argument is the frame rate: 60 (a phone's frame) or 300 (the game's target rate).
 void BM_RunFrameHundredMonsters(benchmark::State& state) {
   Run run(1.0f / static_cast<float>(state.range(0)));
-  double frame = 0, fixedGame = 0, physics = 0, update = 0, post = 0, late = 0;
-  int64_t frames = 0;
+  testsupport::PhaseTotals totals;
   for (auto _ : state) {
     const double seconds = run.Frame();
     state.SetIterationTime(seconds);
-    frame += seconds;
-    fixedGame += marks.FixedGame;
-    physics += marks.Physics;
-    update += marks.UpdateLast - marks.UpdateFirst;
-    post += marks.PostSystems - marks.UpdateLast;
-    late += marks.LateSystems - marks.LateFirst;
-    ++frames;
+    totals.Add(seconds);
   }
-  const double ms = 1000.0 / static_cast<double>(frames);
-  state.counters["frame_ms"] = frame * ms;
-  state.counters["fixed_game_ms"] = fixedGame * ms;
-  state.counters["physics_ms"] = physics * ms;
-  state.counters["update_ms"] = update * ms;
-  state.counters["post_ms"] = post * ms;
-  state.counters["late_ms"] = late * ms;
-  state.counters["other_ms"] = (frame - fixedGame - physics - update - post - late) * ms;
+  totals.Report(state);
   state.counters["monsters"] = Run::LiveMonsters();
   state.counters["mean_distance"] = Run::MeanDistance();
   state.counters["stand_ins"] = run.StandIns ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "content/Effects/MonsterEffects.h"
 #include "content/Monsters/MonsterSounds.h"
 #include "content/Projectiles/Projectiles.h"
+#include "content/Templates.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -17,7 +18,6 @@
 #include "engine/Physics/CapsuleCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Render/MeshRenderer.h"
-#include "engine/Resources/Resources.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -332,9 +332,7 @@ GameObject* BuildMonster(const Kind& k) {
 
 void RegisterMonsterTemplates() {
   for (const Kind& k : kKinds) {
-    const std::string path = "Prefab/Monster/" + std::to_string(k.ArtID);
-    if (Resources::Exists(path)) continue;
-    Resources::Register<Template>(path, std::make_shared<Template>(Template{path, [&k] { return BuildMonster(k); }}));
+    Templates::RegisterOnce("Prefab/Monster/" + std::to_string(k.ArtID), [&k] { return BuildMonster(k); });
   }
 }
 

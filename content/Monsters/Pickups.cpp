@@ -4,12 +4,12 @@
 
 #include "content/Art/ModelKit.h"
 #include "content/Effects/MonsterEffects.h"
+#include "content/Templates.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Render/MeshRenderer.h"
-#include "engine/Resources/Resources.h"
 #include "game/View/FillReward/FillRewardItem.h"
 
 namespace content {
@@ -61,16 +61,11 @@ GameObject* BuildBattery() {
   return root;
 }
 
-void RegisterOnce(const std::string& path, GameObject* (*build)()) {
-  if (Resources::Exists(path)) return;
-  Resources::Register<Template>(path, std::make_shared<Template>(Template{path, build}));
-}
-
 }  // namespace
 
 void RegisterPickupTemplates() {
-  RegisterOnce("Prefab/FillReward/Dollar", BuildDollar);
-  RegisterOnce("Prefab/FillReward/Battery", BuildBattery);
+  Templates::RegisterOnce("Prefab/FillReward/Dollar", BuildDollar);
+  Templates::RegisterOnce("Prefab/FillReward/Battery", BuildBattery);
 }
 
 }  // namespace content

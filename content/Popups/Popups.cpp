@@ -32,15 +32,21 @@ using namespace engine;
 
 namespace {
 
-// Where system tips start: a little below the middle of the screen, so that rising to the
-// height of 20 carries them about 200 units up, over the bag's holes.
-constexpr Vector2 kSystemTipOrigin{0, -180};
+// A system tip rises to the height of 20 (the canvas's middle is the world's 0), here
+// from just below it; its message stands far above its origin, so that it shows at the
+// top of the screen between the level and the gold counters, over nothing a player reads
+// on any screen or pop-up: every pop-up card and the result screen's card end below it.
+constexpr Vector2 kSystemTipOrigin{0, -40};
+constexpr Vector2 kMessageAt{-40, 870};
+constexpr Vector2 kMessageSize{336, 110};
 
 // One message picture of the system tip: a dark rounded strip with its words.
 Image* Message(const char* name, Transform* tip, const char* words) {
-  Image* picture = UiKit::Panel(name, tip, {.SizeDelta = {860, 120}}, Color::Rgb255(24, 28, 40), 36);
+  Image* picture =
+      UiKit::Panel(name, tip, {.AnchoredPosition = kMessageAt, .SizeDelta = kMessageSize}, Color::Rgb255(24, 28, 40), 30);
   picture->RaycastTarget = false;
-  Text* label = UiKit::Label("Text", picture->GetTransform(), UiKit::kStretch, words, 52, Color::Rgb255(255, 214, 64));
+  Text* label = UiKit::Label("Text", picture->GetTransform(), {.AnchorMin = {0, 0}, .AnchorMax = {1, 1}, .SizeDelta = {-20, -10}},
+                             words, 36, Color::Rgb255(255, 214, 64));
   auto* fade = picture->GetGameObject()->AddComponent<game::LabelFade>();
   fade->Picture = picture;
   fade->Labels.push_back(label);
@@ -56,10 +62,10 @@ void SetUiLayer(GameObject* go) {
 
 GameObject* BuildSystemTip() {
   GameObject* root = GameObject::Create("SystemTip");
-  RectTransform::Of(root)->SetLayout({.SizeDelta = {860, 120}});
+  RectTransform::Of(root)->SetLayout({.SizeDelta = {0, 0}});
   auto* tip = root->AddComponent<game::SystemTip>();
-  tip->NoHoleTip = Message("NoHoleTip", root->GetTransform(), "No free slot in the bag");
-  tip->AdNotReadyTip = Message("AdNotReadyTip", root->GetTransform(), "No ad ready, try again soon");
+  tip->NoHoleTip = Message("NoHoleTip", root->GetTransform(), "No free slot\nin the bag");
+  tip->AdNotReadyTip = Message("AdNotReadyTip", root->GetTransform(), "No ad ready,\ntry again soon");
   SetUiLayer(root);
   return root;
 }

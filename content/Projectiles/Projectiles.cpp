@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/Art/ModelKit.h"
+#include "content/Templates.h"
 #include "content/Weapons/WeaponEffects.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -187,12 +188,10 @@ const std::map<std::string, std::function<GameObject*()>>& Builders() {
 
 std::shared_ptr<Template> Projectiles::Get(const std::string& name) {
   const std::string path = "Prefab/Bullet/" + name;
-  if (auto registered = Resources::Load<Template>(path)) return registered;
   auto it = Builders().find(name);
-  if (it == Builders().end()) return nullptr;
-  auto made = std::make_shared<Template>(Template{path, it->second});
-  Resources::Register<Template>(path, made);
-  return made;
+  // A name that is not a projectile's finds only what was registered at its path.
+  if (it == Builders().end()) return Resources::Load<Template>(path);
+  return Templates::RegisterOnce(path, it->second);
 }
 
 }  // namespace content

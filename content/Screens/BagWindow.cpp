@@ -102,38 +102,79 @@ void BuildHole(Transform* bag, int hole) {
   lockCover->GetGameObject()->SetActive(false);
 }
 
+// The guides' line: between the lower row of storage holes (its bottom 420 below the
+// middle) and the tops of the Buy and Go buttons (680 below), where nothing else stands.
+constexpr float kHintLineY = -475;
+constexpr float kHintHeight = 90;
+constexpr int kHintFontSize = 46;
+constexpr float kHandSize = 120;
+// The strips of guides 1 and 3, one over each button's half of the line.
+constexpr float kHalfStripX = 245, kHalfStripWidth = 470;
+// The tops of the Buy and Go buttons: their centres stand 1920 / 2 - 200 below the middle,
+// and they are 160 high.
+constexpr float kButtonTopY = -760 + 80;
+constexpr float kBuyX = -240, kGoX = 240;
+// A hand pointing down at a button stops just above it.
+constexpr float kHandGap = 6;
+
 // A hint: a label on a dark strip and a pointing hand, drawn over the bag and letting
-// every touch through.
-GameObject* Hint(const char* name, Transform* win, Vector2 textAt, const char* text, Vector2 handAt, Image** hand) {
+// every touch through. Nothing the player reads lies under either.
+struct HintLook {
+  Vector2 StripAt;
+  float StripWidth;
+  const char* Text;
+  // Where the fingertip points.
+  Vector2 HandAt;
+  // The hand points down onto a button from above it, so it covers none of its words.
+  bool PointsDown;
+};
+
+GameObject* Hint(const char* name, Transform* win, const HintLook& look, Image** hand) {
   GameObject* guide = UiKit::Element(name, win, UiKit::kStretch);
   Transform* g = guide->GetTransform();
-  Image* strip = UiKit::Panel("HintBack", g, {.AnchoredPosition = textAt, .SizeDelta = {760, 100}},
-                              Color(0.05f, 0.07f, 0.12f, 0.85f), 50);
+  Image* strip = UiKit::Panel("HintBack", g, {.AnchoredPosition = look.StripAt, .SizeDelta = {look.StripWidth, kHintHeight}},
+                              Color(0.05f, 0.07f, 0.12f, 0.85f), 45);
   strip->RaycastTarget = false;
-  UiKit::Label("HintText", strip->GetTransform(), UiKit::kStretch, text, 54, Color::Rgb255(255, 226, 110));
-  *hand = UiKit::Picture("Hand", g, {.Pivot = {0.5f, 1}, .AnchoredPosition = handAt, .SizeDelta = {130, 130}},
+  UiKit::Label("HintText", strip->GetTransform(), UiKit::kStretch, look.Text, kHintFontSize, Color::Rgb255(255, 226, 110));
+  // The fingertip is the top of the picture: the pivot, about which the hand also grows.
+  *hand = UiKit::Picture("Hand", g, {.Pivot = {0.5f, 1}, .AnchoredPosition = look.HandAt, .SizeDelta = {kHandSize, kHandSize}},
                          Color::White(), WeaponArt::Hand());
+  if (look.PointsDown) (*hand)->GetTransform()->SetLocalEulerAngles({0, 0, 180});
   (*hand)->RaycastTarget = false;
   guide->SetActive(false);
   return guide;
 }
 
 void BuildGuides(Transform* win) {
-  // The buttons stand near the bottom: their centres are 1920 / 2 - 200 below the middle.
-  const Vector2 buyAt{-240, -760}, goAt{240, -760};
   Image* hand = nullptr;
-  GameObject* guide1 = Hint("BagGuide1", win, {0, -560}, "BUY A WEAPON", buyAt + Vector2{110, -20}, &hand);
+  // Guides 1 and 3 can show together (an item dropped before anything was bought), so each
+  // keeps to the half of its button.
+  GameObject* guide1 = Hint("BagGuide1", win,
+                            {.StripAt = {-kHalfStripX, kHintLineY}, .StripWidth = kHalfStripWidth, .Text = "BUY A WEAPON",
+                             .HandAt = {kBuyX, kButtonTopY + kHandGap}, .PointsDown = true},
+                            &hand);
   guide1->AddComponent<game::BagGuide1Item>()->Hand = hand->GetGameObject();
 
-  GameObject* guide2 = Hint("BagGuide2", win, {0, 40}, "DRAG IT ONTO THE ROBOT", HolePosition(1), &hand);
+  // Guide 2's hand presses the upper part of the bought item and drags it to the first
+  // mount, so that, hanging below its fingertip, it stays off the hole below at either end.
+  const Vector2 press{0, 30};
+  GameObject* guide2 = Hint("BagGuide2", win,
+                            {.StripAt = {0, kHintLineY}, .StripWidth = 920, .Text = "DRAG IT ONTO THE ROBOT",
+                             .HandAt = HolePosition(1) + press, .PointsDown = false},
+                            &hand);
   auto* slide = guide2->AddComponent<game::BagGuide2Item>();
   slide->Hand = hand->GetGameObject();
-  slide->point1 = UiKit::Element("point1", guide2->GetTransform(), {.AnchoredPosition = HolePosition(1), .SizeDelta = {0, 0}})
-                      ->GetTransform();
-  slide->point2 = UiKit::Element("point2", guide2->GetTransform(), {.AnchoredPosition = HolePosition(11), .SizeDelta = {0, 0}})
-                      ->GetTransform();
+  slide->point1 =
+      UiKit::Element("point1", guide2->GetTransform(), {.AnchoredPosition = HolePosition(1) + press, .SizeDelta = {0, 0}})
+          ->GetTransform();
+  slide->point2 =
+      UiKit::Element("point2", guide2->GetTransform(), {.AnchoredPosition = HolePosition(11) + press, .SizeDelta = {0, 0}})
+          ->GetTransform();
 
-  GameObject* guide3 = Hint("BagGuide3", win, {0, -560}, "READY? GO!", goAt + Vector2{110, -20}, &hand);
+  GameObject* guide3 = Hint("BagGuide3", win,
+                            {.StripAt = {kHalfStripX, kHintLineY}, .StripWidth = kHalfStripWidth, .Text = "READY? GO!",
+                             .HandAt = {kGoX, kButtonTopY + kHandGap}, .PointsDown = true},
+                            &hand);
   guide3->AddComponent<game::BagGuide1Item>()->Hand = hand->GetGameObject();
 }
 
@@ -155,7 +196,7 @@ void BuildBagWindow(Transform* mainView) {
   GameObject* bag = UiKit::Element("Bag", win, UiKit::kStretch);
   for (int hole = 1; hole <= 16; ++hole) BuildHole(bag->GetTransform(), hole);
 
-  Button* buy = WideButton("BuyEquipBtn", win, {-240, 200}, Color::Rgb255(64, 170, 84), "BuyEquipBtnText", "100");
+  Button* buy = WideButton("BuyEquipBtn", win, {kBuyX, 200}, Color::Rgb255(64, 170, 84), "BuyEquipBtnText", "100");
   Text* price = buy->GetTransform()->Find("BuyEquipBtnText")->GetGameObject()->GetComponent<Text>();
   price->GetRectTransform()->SetLayout({.AnchorMin = {0, 0}, .AnchorMax = {1, 1}, .AnchoredPosition = {40, -16}, .SizeDelta = {-90, -30}});
   UiKit::Label("BuyCaption", buy->GetTransform(),
@@ -165,9 +206,10 @@ void BuildBagWindow(Transform* mainView) {
                  {.AnchorMin = {0, 0.5f}, .AnchorMax = {0, 0.5f}, .AnchoredPosition = {84, -16}, .SizeDelta = {76, 76}},
                  Color::White(), SpriteArt::Coin())
       ->RaycastTarget = false;
-  WideButton("GoBtn", win, {240, 200}, Color::Rgb255(240, 160, 40), "GoText", "GO");
-  RoundButton("ClockInBtn", win, {-445, 40}, Color::Rgb255(90, 140, 230), "7 DAYS");
-  RoundButton("DrawBtn", win, {445, 40}, Color::Rgb255(200, 90, 200), "WHEEL");
+  WideButton("GoBtn", win, {kGoX, 200}, Color::Rgb255(240, 160, 40), "GoText", "GO");
+  // Far enough in from the sides that their captions keep clear of the screen's edges.
+  RoundButton("ClockInBtn", win, {-425, 40}, Color::Rgb255(90, 140, 230), "7 DAYS");
+  RoundButton("DrawBtn", win, {425, 40}, Color::Rgb255(200, 90, 200), "WHEEL");
 
   BuildGuides(win);
 }

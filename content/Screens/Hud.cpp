@@ -80,15 +80,17 @@ void MoveStick(Transform* view) {
   stick->Background = ring->GetRectTransform();
   stick->Handle = knob->GetRectTransform();
 
-  // The first-run hint over the stick; the main screen shows it while the move tutorial is due.
+  // The first-run hint beside the stick, level with its centre: the robot stands a little
+  // below the middle of the screen, well above it, and the stick's ring is to its left. The
+  // main screen shows it while the move tutorial is due.
   GameObject* guide = UiKit::Element("MoveGuide1", area->GetTransform(),
-                                     {.AnchorMin = {0.5f, 1},
-                                      .AnchorMax = {0.5f, 1},
-                                      .Pivot = {0.5f, 0},
-                                      .AnchoredPosition = {80, 10},
-                                      .SizeDelta = {560, 110}});
+                                     {.AnchorMin = {1, 0.5f},
+                                      .AnchorMax = {1, 0.5f},
+                                      .Pivot = {0, 0.5f},
+                                      .AnchoredPosition = {-50, 0},
+                                      .SizeDelta = {540, 110}});
   UiKit::Panel("HintBack", guide->GetTransform(), UiKit::kStretch, kPanelColor, 50)->RaycastTarget = false;
-  UiKit::Label("HintText", guide->GetTransform(), UiKit::kStretch, "DRAG TO MOVE", 58, Color::White());
+  UiKit::Label("HintText", guide->GetTransform(), UiKit::kStretch, "DRAG TO MOVE", 52, Color::White());
   guide->SetActive(false);
 }
 

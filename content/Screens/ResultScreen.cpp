@@ -37,6 +37,9 @@ constexpr std::array<Zone, 5> kZones = {{{1.5f, Color::Rgb255(70, 150, 230)},
                                          {1.5f, Color::Rgb255(70, 150, 230)}}};
 constexpr float kZoneWidth = 168, kZoneHeight = 120, kZoneGap = 6;
 constexpr float kZonesY = -40;
+constexpr Vector2 kNeedleSize{64, 128};
+// How far the needle's tip reaches down into the zones.
+constexpr float kNeedleReach = 24;
 
 }  // namespace
 
@@ -76,14 +79,20 @@ void BuildResultScreen(Transform* view) {
     z->AddComponent<game::MultipleTrigger>()->Multiple = kZones[i].Multiple;
     char label[16];
     std::snprintf(label, sizeof label, "x%g", kZones[i].Multiple);
-    UiKit::Label("Value", z->GetTransform(), UiKit::kStretch, label, 60, Color::White());
+    // The value keeps below the top of the zone, into which the needle's tip reaches.
+    constexpr float inset = kNeedleReach + 4;
+    UiKit::Label("Value", z->GetTransform(),
+                 {.AnchorMin = {0, 0}, .AnchorMax = {1, 1}, .AnchoredPosition = {0, -inset / 2}, .SizeDelta = {0, -inset}},
+                 label, 60, Color::White());
   }
 
-  // The needle swings between the two ends over the zones; its tip reaches into the row.
+  // The needle swings between the two ends over the zones; its tip reaches into the top of
+  // the row, above the values.
   const float swing = span / 2 - 10;
-  screen->Point1 = UiKit::Element("Point1", c, {.AnchoredPosition = {-swing, kZonesY + 40}, .SizeDelta = {0, 0}})->GetTransform();
-  screen->Point2 = UiKit::Element("Point2", c, {.AnchoredPosition = {swing, kZonesY + 40}, .SizeDelta = {0, 0}})->GetTransform();
-  Image* needle = UiKit::Picture("Pointer", c, {.Pivot = {0.5f, 0.5f}, .AnchoredPosition = {-swing, kZonesY + 40}, .SizeDelta = {64, 128}},
+  const float needleY = kZonesY + kZoneHeight / 2 - kNeedleReach + kNeedleSize.y / 2;
+  screen->Point1 = UiKit::Element("Point1", c, {.AnchoredPosition = {-swing, needleY}, .SizeDelta = {0, 0}})->GetTransform();
+  screen->Point2 = UiKit::Element("Point2", c, {.AnchoredPosition = {swing, needleY}, .SizeDelta = {0, 0}})->GetTransform();
+  Image* needle = UiKit::Picture("Pointer", c, {.Pivot = {0.5f, 0.5f}, .AnchoredPosition = {-swing, needleY}, .SizeDelta = kNeedleSize},
                                  Color::White(), ScreenArt::Needle());
   needle->RaycastTarget = false;
   GameObject* pointer = needle->GetGameObject();

@@ -42,7 +42,7 @@ Button* RoundButton(const char* name, Transform* parent, Vector2 at, Color face,
   UiKit::Picture("Shine", b, {.AnchoredPosition = {-18, 22}, .SizeDelta = {70, 70}}, Color(1, 1, 1, 0.25f),
                  SpriteArt::Disc())
       ->RaycastTarget = false;
-  UiKit::Label("Caption", b, {.AnchoredPosition = {0, -105}, .SizeDelta = {220, 60}}, caption, 40, Color::White());
+  UiKit::Label("Caption", b, {.AnchoredPosition = {0, -105}, .SizeDelta = {190, 60}}, caption, 40, Color::White());
   Image* dot = UiKit::Picture("RedPoint", b, {.AnchoredPosition = {56, 56}, .SizeDelta = {48, 48}},
                               Color::Rgb255(236, 48, 40), SpriteArt::Disc());
   dot->RaycastTarget = false;

@@ -9,6 +9,7 @@
 #include "content/Stage/StageMusic.h"
 #include "game/View/ScenesItem/StageNavigation.h"
 #include "content/Stage/StageSounds.h"
+#include "content/Templates.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Layers.h"
@@ -23,7 +24,6 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
-#include "engine/Resources/Resources.h"
 #include "game/VFX/DestroyVFX.h"
 #include "game/VFX/RotateOnAxis.h"
 #include "game/View/Ground/GoldItem.h"
@@ -449,11 +449,6 @@ GameObject* BuildStage() {
 
 }  // namespace
 
-std::shared_ptr<Template> StageTemplate() {
-  if (auto registered = Resources::Load<Template>(kStagePath)) return registered;
-  auto stage = std::make_shared<Template>(Template{kStagePath, BuildStage});
-  Resources::Register<Template>(kStagePath, stage);
-  return stage;
-}
+std::shared_ptr<Template> StageTemplate() { return Templates::RegisterOnce(kStagePath, BuildStage); }
 
 }  // namespace content

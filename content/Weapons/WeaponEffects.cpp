@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "content/Effects/ParticleBurst.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/Fx/ParticleSystem.h"
@@ -15,50 +16,6 @@ namespace content {
 using namespace engine;
 
 namespace {
-
-struct Burst {
-  const char* Name = "Effect";
-  float Duration = 0.4f;
-  int Count = 20;
-  ParticleSystem::Range Lifetime{0.2f, 0.4f};
-  ParticleSystem::Range Speed{2, 5};
-  ParticleSystem::Range Size{0.2f, 0.4f};
-  Color Start = Color::White();
-  Color End = Color::Clear();
-  ParticleShape Shape = ParticleShape::Sphere;
-  float Radius = 0.2f;
-  float ConeAngle = 25;
-  float Gravity = 0;
-  // Particles emitted over the duration besides the opening burst.
-  float Rate = 0;
-  bool Shrink = true;
-};
-
-GameObject* BuildBurst(const Burst& b) {
-  GameObject* go = GameObject::Create(b.Name);
-  auto* ps = go->AddComponent<ParticleSystem>();
-  ps->Duration = b.Duration;
-  ps->Looping = false;
-  ps->StartLifetime = b.Lifetime;
-  ps->StartSpeed = b.Speed;
-  ps->StartSize = b.Size;
-  ps->StartColor = b.Start;
-  ps->GravityModifier = b.Gravity;
-  ps->SimulationSpace = ParticleSimulationSpace::World;
-  ps->MaxParticles = b.Count + static_cast<int>(b.Rate * b.Duration) + 4;
-  ps->RateOverTime = b.Rate;
-  ps->Bursts = {{.Time = 0, .Count = b.Count}};
-  ps->Shape = b.Shape;
-  ps->Radius = b.Radius;
-  ps->ConeAngleDegrees = b.ConeAngle;
-  ps->ColorOverLifetimeEnabled = true;
-  ps->ColorOverLifetime = Gradient::Between(Color::White(), Color{1, 1, 1, 0});
-  if (b.Shrink) {
-    ps->SizeOverLifetimeEnabled = true;
-    ps->SizeOverLifetime = AnimationCurve({{0, 1}, {1, 0.3f}});
-  }
-  return go;
-}
 
 // Effect templates are made once per look and shared by every shot that spawns them.
 std::shared_ptr<Template> Cached(const std::string& key, const std::function<std::shared_ptr<Template>()>& make) {
@@ -72,9 +29,9 @@ std::string Key(const std::string& path, Color c, float value = 0) {
   return fmt::format("{}/{:.3f},{:.3f},{:.3f},{:.3f}/{:.3f}", path, c.r, c.g, c.b, c.a, value);
 }
 
-std::shared_ptr<Template> Make(const std::string& path, Burst b) {
-  return Cached(Key(path, b.Start, b.Radius), [&] {
-    return std::make_shared<Template>(Template{path, [b] { return BuildBurst(b); }});
+std::shared_ptr<Template> Make(const std::string& path, ParticleBurst b) {
+  return Cached(Key(path, b.Tint, b.Radius), [&] {
+    return std::make_shared<Template>(Template{path, [b] { return b.Build(); }});
   });
 }
 
@@ -85,24 +42,24 @@ Color Brighter(Color c, float t) { return {c.r + (1 - c.r) * t, c.g + (1 - c.g) 
 std::shared_ptr<Template> WeaponEffects::MuzzleFlash(Color color) {
   return Make("Effect/MuzzleFlash",
               {.Name = "MuzzleFlash", .Duration = 0.15f, .Count = 8, .Lifetime = {0.06f, 0.12f}, .Speed = {2, 6},
-               .Size = {0.25f, 0.45f}, .Start = Brighter(color, 0.6f), .Shape = ParticleShape::Cone, .Radius = 0.05f,
+               .Size = {0.25f, 0.45f}, .Tint = Brighter(color, 0.6f), .Shape = ParticleShape::Cone, .Radius = 0.05f,
                .ConeAngle = 20});
 }
 
 std::shared_ptr<Template> WeaponEffects::Hit(Color color) {
   return Make("Effect/Hit", {.Name = "Hit", .Duration = 0.35f, .Count = 14, .Lifetime = {0.15f, 0.3f},
-                             .Speed = {3, 7}, .Size = {0.15f, 0.3f}, .Start = Brighter(color, 0.4f),
+                             .Speed = {3, 7}, .Size = {0.15f, 0.3f}, .Tint = Brighter(color, 0.4f),
                              .Shape = ParticleShape::Cone, .Radius = 0.1f, .ConeAngle = 60});
 }
 
 std::shared_ptr<Template> WeaponEffects::Blast(Color color, float radius) {
   return Cached(Key("Effect/Blast", color, radius), [&] { return std::make_shared<Template>(Template{"Effect/Blast", [color, radius] {
-    GameObject* root = BuildBurst({.Name = "Blast", .Duration = 0.7f, .Count = 36, .Lifetime = {0.3f, 0.6f},
-                                   .Speed = {radius * 1.5f, radius * 3.0f}, .Size = {0.6f, 1.2f},
-                                   .Start = Brighter(color, 0.5f), .Radius = radius * 0.2f});
-    GameObject* smoke = BuildBurst({.Name = "Smoke", .Duration = 0.7f, .Count = 14, .Lifetime = {0.5f, 0.7f},
-                                    .Speed = {0.5f, 1.5f}, .Size = {0.9f, 1.6f}, .Start = {0.3f, 0.28f, 0.26f, 0.8f},
-                                    .Radius = radius * 0.4f, .Gravity = -0.1f, .Shrink = false});
+    GameObject* root = ParticleBurst{.Name = "Blast", .Duration = 0.7f, .Count = 36, .Lifetime = {0.3f, 0.6f},
+                                     .Speed = {radius * 1.5f, radius * 3.0f}, .Size = {0.6f, 1.2f},
+                                     .Tint = Brighter(color, 0.5f), .Radius = radius * 0.2f}.Build();
+    GameObject* smoke = ParticleBurst{.Name = "Smoke", .Duration = 0.7f, .Count = 14, .Lifetime = {0.5f, 0.7f},
+                                      .Speed = {0.5f, 1.5f}, .Size = {0.9f, 1.6f}, .Tint = {0.3f, 0.28f, 0.26f, 0.8f},
+                                      .Radius = radius * 0.4f, .Gravity = -0.1f, .ShrinkTo = 1}.Build();
     smoke->GetTransform()->SetParent(root->GetTransform(), false);
     return root;
   }}); });
@@ -113,13 +70,14 @@ std::shared_ptr<Template> WeaponEffects::CannonBlast(Color color, float reach) {
     return std::make_shared<Template>(Template{"Effect/CannonBlast", [color, reach] {
       // Fire races out along the muzzle's forward and fans as it goes; smoke puffs at the
       // barrel.
-      GameObject* root = BuildBurst({.Name = "CannonBlast", .Duration = 0.5f, .Count = 40, .Lifetime = {0.3f, 0.4f},
-                                     .Speed = {reach / 0.4f, reach / 0.3f}, .Size = {0.5f, 1.1f},
-                                     .Start = Brighter(color, 0.4f), .Shape = ParticleShape::Cone, .Radius = 0.15f,
-                                     .ConeAngle = 12, .Shrink = false});
-      GameObject* smoke = BuildBurst({.Name = "Smoke", .Duration = 0.5f, .Count = 8, .Lifetime = {0.4f, 0.5f},
-                                      .Speed = {0.5f, 1.5f}, .Size = {0.5f, 0.9f}, .Start = {0.35f, 0.33f, 0.3f, 0.7f},
-                                      .Radius = 0.2f, .Gravity = -0.1f, .Shrink = false});
+      GameObject* root = ParticleBurst{.Name = "CannonBlast", .Duration = 0.5f, .Count = 40, .Lifetime = {0.3f, 0.4f},
+                                       .Speed = {reach / 0.4f, reach / 0.3f}, .Size = {0.5f, 1.1f},
+                                       .Tint = Brighter(color, 0.4f), .Shape = ParticleShape::Cone, .Radius = 0.15f,
+                                       .ConeAngle = 12, .ShrinkTo = 1}.Build();
+      GameObject* smoke = ParticleBurst{.Name = "Smoke", .Duration = 0.5f, .Count = 8, .Lifetime = {0.4f, 0.5f},
+                                        .Speed = {0.5f, 1.5f}, .Size = {0.5f, 0.9f},
+                                        .Tint = {0.35f, 0.33f, 0.3f, 0.7f}, .Radius = 0.2f, .Gravity = -0.1f,
+                                        .ShrinkTo = 1}.Build();
       smoke->GetTransform()->SetParent(root->GetTransform(), false);
       return root;
     }});
@@ -128,7 +86,7 @@ std::shared_ptr<Template> WeaponEffects::CannonBlast(Color color, float reach) {
 
 std::shared_ptr<Template> WeaponEffects::Burn() {
   return Make("Effect/Burn", {.Name = "Burn", .Duration = 0.6f, .Count = 10, .Lifetime = {0.3f, 0.6f},
-                              .Speed = {1, 3}, .Size = {0.5f, 0.9f}, .Start = Color::Rgb255(255, 120, 30),
+                              .Speed = {1, 3}, .Size = {0.5f, 0.9f}, .Tint = Color::Rgb255(255, 120, 30),
                               .Shape = ParticleShape::Box, .Gravity = -0.4f, .Rate = 30});
 }
 
@@ -137,12 +95,14 @@ std::shared_ptr<Template> WeaponEffects::GroundMark(Color color, float radius) {
     return std::make_shared<Template>(Template{"Effect/GroundMark", [color, radius] {
       // A ring of embers glowing for the whole strike, flaring up every half second when a
       // blast falls.
-      GameObject* root = BuildBurst({.Name = "GroundMark", .Duration = 3.0f, .Count = 24, .Lifetime = {0.5f, 0.8f},
-                                     .Speed = {0, 0.3f}, .Size = {0.25f, 0.4f}, .Start = color,
-                                     .Shape = ParticleShape::Sphere, .Radius = radius, .Rate = 30, .Shrink = false});
-      GameObject* flare = BuildBurst({.Name = "Flare", .Duration = 3.0f, .Count = 0, .Lifetime = {0.3f, 0.5f},
-                                      .Speed = {radius, radius * 2.5f}, .Size = {0.6f, 1.1f},
-                                      .Start = Brighter(color, 0.5f), .Radius = radius * 0.3f, .Gravity = -0.2f});
+      GameObject* root = ParticleBurst{.Name = "GroundMark", .Duration = 3.0f, .Count = 24, .Lifetime = {0.5f, 0.8f},
+                                       .Speed = {0, 0.3f}, .Size = {0.25f, 0.4f}, .Tint = color,
+                                       .Shape = ParticleShape::Sphere, .Radius = radius, .Rate = 30, .ShrinkTo = 1}
+                             .Build();
+      GameObject* flare = ParticleBurst{.Name = "Flare", .Duration = 3.0f, .Count = 0, .Lifetime = {0.3f, 0.5f},
+                                        .Speed = {radius, radius * 2.5f}, .Size = {0.6f, 1.1f},
+                                        .Tint = Brighter(color, 0.5f), .Radius = radius * 0.3f, .Gravity = -0.2f}
+                              .Build();
       flare->GetComponent<ParticleSystem>()->Bursts = {{.Time = 0.5f, .Count = 30, .Cycles = 5, .IntervalSeconds = 0.5f}};
       flare->GetComponent<ParticleSystem>()->MaxParticles = 120;
       flare->GetTransform()->SetParent(root->GetTransform(), false);
@@ -156,9 +116,10 @@ std::shared_ptr<Template> WeaponEffects::Pulse() {
     // The ring runs flat over the ground: the cone faces up and throws its particles out
     // along its rim.
     GameObject* root = GameObject::Create("Pulse");
-    GameObject* ring = BuildBurst({.Name = "Ring", .Duration = 0.5f, .Count = 96, .Lifetime = {0.45f, 0.5f},
-                                   .Speed = {15, 16}, .Size = {0.7f, 0.9f}, .Start = Color::Rgb255(150, 220, 255),
-                                   .Shape = ParticleShape::Cone, .Radius = 0.5f, .ConeAngle = 90, .Shrink = false});
+    GameObject* ring = ParticleBurst{.Name = "Ring", .Duration = 0.5f, .Count = 96, .Lifetime = {0.45f, 0.5f},
+                                     .Speed = {15, 16}, .Size = {0.7f, 0.9f}, .Tint = Color::Rgb255(150, 220, 255),
+                                     .Shape = ParticleShape::Cone, .Radius = 0.5f, .ConeAngle = 90, .ShrinkTo = 1}
+                           .Build();
     ring->GetTransform()->SetParent(root->GetTransform(), false);
     ring->GetTransform()->SetLocalEulerAngles({-90, 0, 0});
     return root;
@@ -167,7 +128,7 @@ std::shared_ptr<Template> WeaponEffects::Pulse() {
 
 std::shared_ptr<Template> WeaponEffects::Recharge() {
   return Make("Effect/Recharge", {.Name = "Recharge", .Duration = 0.9f, .Count = 16, .Lifetime = {0.5f, 0.9f},
-                                  .Speed = {0.5f, 1.5f}, .Size = {0.2f, 0.35f}, .Start = Color::Rgb255(90, 255, 120),
+                                  .Speed = {0.5f, 1.5f}, .Size = {0.2f, 0.35f}, .Tint = Color::Rgb255(90, 255, 120),
                                   .Shape = ParticleShape::Box, .Gravity = -0.3f, .Rate = 24});
 }
 

@@ -5,7 +5,7 @@
 #include "content/Art/ModelKit.h"
 #include "content/Projectiles/Projectiles.h"
 #include "content/Sounds/Synth.h"
-#include "game/View/Equip/Weapon/LaserBeam.h"
+#include "content/Templates.h"
 #include "content/Weapons/WeaponEffects.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
@@ -13,7 +13,7 @@
 #include "engine/Fx/Bomb.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/Render/MeshRenderer.h"
-#include "engine/Resources/Resources.h"
+#include "game/View/Equip/Weapon/LaserBeam.h"
 #include "game/View/Equip/Weapon/Weapon1.h"
 #include "game/View/Equip/Weapon/Weapon10.h"
 #include "game/View/Equip/Weapon/Weapon11.h"
@@ -319,10 +319,8 @@ std::shared_ptr<Template> WeaponTemplates::Make(int artID) {
 }
 
 void WeaponTemplates::RegisterAll() {
-  for (int art = kFirstArtID; art <= kLastArtID; ++art) {
-    const std::string path = "Prefab/Equip/Weapon/" + std::to_string(art);
-    if (!Resources::Exists(path)) Resources::Register<Template>(path, Make(art));
-  }
+  for (int art = kFirstArtID; art <= kLastArtID; ++art)
+    Templates::RegisterOnce("Prefab/Equip/Weapon/" + std::to_string(art), [art] { return BuildWeapon(art); });
 }
 
 }  // namespace content

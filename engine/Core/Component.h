@@ -17,7 +17,7 @@ struct Collision;
 class Collider2D;
 
 // Base of every behaviour attached to a game object. The scene calls the virtuals in the
-// order of docs/CONVENTIONS.md; components run in creation order.
+// frame order listed in engine/Core/Scene.h; components run in creation order.
 class Component : public Object {
  public:
   Component() = default;

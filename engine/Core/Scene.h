@@ -1,15 +1,24 @@
 #pragma once
 // The scene: owner of every game object and the frame loop.
 //
-// A frame (RunFrame) goes (the engine's systems called in SystemSlot order in each phase):
+// A frame (RunFrame) runs these phases, numbered as in RunFrame; this is the one list of
+// them (docs/CONVENTIONS.md points here). In each phase the engine's systems are called in
+// SystemSlot order, then any outside system a host added.
 //   1. Start for every created component that has not started.
-//   2. Fixed steps while the accumulated scaled time >= FixedDeltaTime: every FixedUpdate,
-//      then each system's FixedStep (physics step and contact callbacks), then routines
-//      waiting for the fixed step.
-//   3. Input: each system's Input (UI pointer events).
-//   4. Each system's PreUpdate (resources, main-thread queue, analytics, ads); every Update;
-//      routines resumed; each system's PostUpdate (navigation, tweens, particles).
-//   5. Every LateUpdate, then each system's PostLateUpdate (2D physics, audio, UI layout).
+//   2. Fixed steps of FixedDeltaTime (0.02 s) while the accumulated scaled time allows: every
+//      FixedUpdate, then each system's FixedStep (physics: the Bullet step, then trigger and
+//      collision callbacks), then routines waiting for the fixed step.
+//   3. Input: keys and the joystick state begin the frame, then each system's Input (the UI
+//      input delivers the pointer events queued since the last frame: down, up, click,
+//      drags, enter/exit).
+//   4. Each system's PreUpdate (resources complete asynchronous loads requested in earlier
+//      frames, the main-thread queue runs work handed over from other threads, analytics
+//      hands finished dependency checks to their continuations, the ad stand-in delivers its
+//      events); every Update; routines resumed; each system's PostUpdate (navigation: crowd
+//      step and agents' transforms, then tweens, then particles).
+//   5. Every LateUpdate, then each system's PostLateUpdate (2D physics: UI area contacts and
+//      their callbacks; audio: sources advanced on real time, finished ones stopped; UI
+//      input: canvases laid out, button looks refreshed for the frame's drawing).
 //   6. The render hook (reads the scene, never changes it).
 //   7. End of frame: timed destroys that are due are marked; marked objects and components
 //      are removed (OnDisable, OnDestroy, routines stopped, handles read as missing).

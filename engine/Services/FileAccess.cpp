@@ -25,14 +25,32 @@ bool FileAccess::Exists(const std::string& path) {
 }
 
 bool FileAccess::ReadAllText(const std::string& path, std::string& text) {
+  std::string error;
+  return ReadAllText(path, text, error);
+}
+
+bool FileAccess::ReadAllText(const std::string& path, std::string& text, std::string& error) {
   text.clear();
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) {
+    error = errno ? std::strerror(errno) : "cannot be opened";
+    return false;
+  }
   std::ostringstream ss;
   ss << in.rdbuf();
-  if (in.bad()) return false;
+  if (in.bad()) {
+    error = errno ? std::strerror(errno) : "cannot be read";
+    return false;
+  }
   text = ss.str();
   return true;
+}
+
+std::string FileAccess::WhyUnreachable(const std::string& path) {
+  struct stat own {};
+  if (::lstat(path.c_str(), &own) == 0) return "it can be reached";
+  return std::strerror(errno);
 }
 
 namespace {
@@ -82,7 +100,7 @@ std::string RandomSuffix() {
 
 FileAccess::Kind FileAccess::KindOf(const std::string& path) {
   struct stat own {};
-  if (::lstat(path.c_str(), &own) != 0) return Kind::Missing;
+  if (::lstat(path.c_str(), &own) != 0) return errno == ENOENT || errno == ENOTDIR ? Kind::Missing : Kind::Unreachable;
   struct stat target {};
   if (::stat(path.c_str(), &target) != 0) return Kind::Special;  // a link that leads nowhere
   return S_ISREG(target.st_mode) ? Kind::Regular : Kind::Special;

@@ -8,7 +8,9 @@ namespace engine {
 class FileAccess {
  public:
   // What stands at a path, links followed; a link that leads nowhere is Special.
-  enum class Kind { Missing, Regular, Special };
+  // Unreachable: the path cannot be looked at (a folder on the way refuses access, an I/O
+  // error), so whether anything stands there is unknown.
+  enum class Kind { Missing, Regular, Special, Unreachable };
 
   // True for a regular file (also through a link).
   [[nodiscard]] static bool Exists(const std::string& path);
@@ -18,6 +20,10 @@ class FileAccess {
   [[nodiscard]] static std::string DescribeSpecial(const std::string& path);
   // False when the file cannot be opened or read; `text` is then left empty.
   [[nodiscard]] static bool ReadAllText(const std::string& path, std::string& text);
+  // The same, with `error` saying why on failure.
+  [[nodiscard]] static bool ReadAllText(const std::string& path, std::string& text, std::string& error);
+  // Why the path cannot be looked at ("Permission denied"), for a path of Kind Unreachable.
+  [[nodiscard]] static std::string WhyUnreachable(const std::string& path);
   // Writes `text` to a temporary file beside `path`, flushes it and renames it over `path`,
   // so a reader never sees a half-written file. The temporary file gets a fresh name in the
   // same folder and is created exclusively, never through a link, so nothing planted there

@@ -111,6 +111,39 @@ void Write(const JsonText::Value& v, std::string& out) {
   }
 }
 
+// The line (from 1) of the first bracket that opens a level beyond JsonText::kMaxDepth, or
+// 0 when the text nests no deeper. Brackets inside strings do not count; the text need not
+// be valid JSON (the parser judges that).
+size_t LineNestedTooDeep(std::string_view text) {
+  size_t line = 1;
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (c == '\n') ++line;
+    if (inString) {
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    switch (c) {
+      case '"': inString = true; break;
+      case '[':
+      case '{':
+        if (++depth > JsonText::kMaxDepth) return line;
+        break;
+      case ']':
+      case '}': --depth; break;
+      default: break;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::string JsonText::FormatFloat(float value) {
@@ -137,9 +170,24 @@ std::string JsonText::DumpCompact(const Value& value) {
 }
 
 bool JsonText::TryParse(std::string_view text, Value& out, std::string& error) {
-  out = Value::parse(text.begin(), text.end(), nullptr, false);
-  if (out.is_discarded()) {
-    error = "not valid JSON";
+  out = nullptr;
+  if (const size_t line = LineNestedTooDeep(text); line != 0) {
+    error = "not valid JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels at line " +
+            std::to_string(line);
+    return false;
+  }
+  try {
+    out = Value::parse(text.begin(), text.end());
+  } catch (const Value::parse_error& e) {
+    out = nullptr;
+    // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." without its tag.
+    std::string_view what = e.what();
+    if (const size_t tag = what.find("] "); tag != std::string_view::npos) what.remove_prefix(tag + 2);
+    error = "not valid JSON: " + std::string(what);
+    return false;
+  } catch (const std::exception& e) {
+    out = nullptr;
+    error = std::string("not valid JSON: ") + e.what();
     return false;
   }
   return true;

@@ -20,7 +20,14 @@ class JsonText {
   static std::string DumpCompact(const Value& value);
   // The decimal text DumpCompact uses for one float.
   static std::string FormatFloat(float value);
-  // Parses without throwing; false (and `error` set) when the text is not JSON.
+  // Arrays and objects nested deeper than this are refused: the game's own files nest a
+  // few levels, and a hostile file of thousands of levels must not exhaust the stack of
+  // whatever walks the value later.
+  static constexpr int kMaxDepth = 64;
+
+  // Parses without throwing; false when the text is not JSON or nests deeper than
+  // kMaxDepth, with `error` saying why and at which line ("not valid JSON: ... at line N").
+  // `out` is then null.
   static bool TryParse(std::string_view text, Value& out, std::string& error);
 };
 

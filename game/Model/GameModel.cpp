@@ -170,6 +170,7 @@ void GameModel::LoadGameSave(SaveData& savedata) {
   Money = savedata.Money;
   HoleDataDic = std::move(savedata.HoleDataDic);
   EquipDataList = std::move(savedata.EquipDataList);
+  KeptOutEquipList = std::move(savedata.KeptOutEquipList);
   BuyCount = savedata.BuyCount;
   FusionCount = savedata.FusionCount;
   IsHaveBagGuide = savedata.IsHaveBagGuide;

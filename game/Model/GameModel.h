@@ -49,6 +49,9 @@ class GameModel : public Model<GameModel> {
   // Hole id -> 0 empty, 1 occupied, 2 locked, 3 equip-locked.
   IntMap HoleDataDic;
   EquipList EquipDataList;
+  // Owned items of the save that found no hole when it was loaded: out of play, written
+  // back with every save as they were, for a later start to place.
+  EquipList KeptOutEquipList;
   // 1 day, 2 night.
   int NowScenesID = 0;
   bool IsLockNight = false;

@@ -210,7 +210,7 @@ TEST_F(AdsServiceTest, FailedLoadsAreRetriedEveryFiveSecondsWithoutLimit) {
 
 // A rewarded show under each outcome: the caller hears exactly one of reward and refusal,
 // once, however many reward events the SDK raises; the flag drops with the show and comes
-// back with the next load.
+// back with the next load, asked for with the show, while the shown ad is still up.
 TEST_F(AdsServiceTest, ARewardedShowEndsInOneRewardOrOneRefusal) {
   struct Case {
     const char* name;
@@ -247,38 +247,49 @@ TEST_F(AdsServiceTest, ARewardedShowEndsInOneRewardOrOneRefusal) {
     int rewards = 0, refusals = 0;
     service->ShowRewardAd([&] { ++rewards; }, [&] { ++refusals; });
     EXPECT_FALSE(Model().RewardedADIsLoad) << "the held ad has been used";
-    Seconds(4.8);
-    EXPECT_EQ(Tagged(), c.lines);
+    EXPECT_EQ(Lines("VRAK LoadRewardedAd"), 1) << "the next one is asked for with the show";
+    Seconds(0.9);
+    EXPECT_FALSE(Model().RewardedADIsLoad);
+    Seconds(0.2);
+    EXPECT_EQ(Lines("VRAK LoadRewardedAd success"), 1);
+    EXPECT_TRUE(Model().RewardedADIsLoad) << "one load after the show";
+    Seconds(3.7);
+    std::vector<std::string> shown;
+    for (const std::string& line : Tagged())
+      if (line.rfind("LoadRewardedAd", 0) != 0) shown.push_back(line);
+    EXPECT_EQ(shown, c.lines);
     EXPECT_EQ(rewards, c.rewarded ? 1 : 0);
     EXPECT_EQ(refusals, c.rewarded ? 0 : 1);
-    EXPECT_FALSE(Model().RewardedADIsLoad);
-    EXPECT_EQ(Lines("VRAK LoadRewardedAd"), 0);
-    Seconds(0.3);
-    EXPECT_GE(Lines("VRAK LoadRewardedAd"), 1) << "requested 5 s after the show";
-    Seconds(1.2);
     EXPECT_TRUE(Model().RewardedADIsLoad);
     EXPECT_EQ(rewards + refusals, 1);
   }
 }
 
+// The next rewarded ad finds no fill: until one loads, the rewarded-interstitial ad is
+// shown in its place, and the next of that kind is asked for with its show.
 TEST_F(AdsServiceTest, TheRewardedInterstitialStandsInUntilTheNextRewardedAdLoads) {
   auto* service = Ready();
+  Behave([](AdsBehaviour& b) { b.Load = AdsBehaviour::LoadResult::NoFill; });
   int rewards = 0;
   service->ShowRewardAd([&] { ++rewards; });
   Seconds(4.8);
   EXPECT_EQ(rewards, 1);
+  EXPECT_FALSE(Model().RewardedADIsLoad);
+  Behave([](AdsBehaviour&) {});
   Log.Clear();
   service->ShowRewardAd([&] { rewards += 10; });
   EXPECT_FALSE(Model().RewardedInterstitialADIsLoad);
   Seconds(4.8);
   EXPECT_EQ(rewards, 11);
-  EXPECT_EQ(Tagged(), (std::vector<std::string>{"ShowRewardedInterstitialAd",
+  EXPECT_EQ(Tagged(), (std::vector<std::string>{"ShowRewardedInterstitialAd", "LoadRewardedInterstitialAd",
                                                 "RewardedInterstitialAd OnAdFullScreenContentOpened",
                                                 "RewardedInterstitialAd OnAdImpressionRecorded",
                                                 "RewardedInterstitialAd OnAdPaid paid 2000 USD.",
-                                                "LoadRewardedAd", "LoadRewardedAd success",
-                                                "OnAdRewardedInterstitial",
+                                                "LoadRewardedInterstitialAd success", "LoadRewardedAd",
+                                                "LoadRewardedAd success", "OnAdRewardedInterstitial",
                                                 "RewardedInterstitialAd OnAdFullScreenContentClosed"}));
+  EXPECT_TRUE(Model().RewardedADIsLoad);
+  EXPECT_TRUE(Model().RewardedInterstitialADIsLoad);
 }
 
 // Nothing can be shown: the SDK never got ready, or no load ever filled. The caller hears

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <optional>
 
+#include "engine/Core/Log.h"
+#include "engine/Core/Random.h"
 #include "engine/Tween/Tween.h"
 #include "game/Manager/TipManager/Tip/FusionRewardTip.h"
 #include "game/Model/SaveData/SaveData.h"
@@ -31,6 +35,23 @@ class BagTest : public ScreensTest {
     std::map<int, int> byHole;
     for (const auto& item : read.EquipDataList) byHole[item->HoleID] = item->config ? item->config->ID : 0;
     return byHole;
+  }
+  // Merges two new items by a drag with the merge count at `countBefore` (and the game's
+  // random seeded just before, when a seed is given) and checks whether the reward was
+  // offered. The offer covers the bag: it is declined, and the merged item taken away, so
+  // the next merge starts from the same bag.
+  void MergeTwo(int countBefore, bool offers, std::optional<unsigned> seed = std::nullopt) {
+    Give(1, 1101);
+    Give(2, 1101);
+    Model->FusionCount = countBefore;
+    if (seed) Random::InitState(*seed);
+    DragItem(1, 2);
+    EXPECT_EQ(Model->FusionCount, offers ? 0 : countBefore + 1);
+    auto* offer = game::TipManager::Instance->FusionRewardTip.Get();
+    EXPECT_EQ(offer->GetGameObject()->ActiveSelf(), offers);
+    offer->CloseTip();
+    Host.RunSeconds(1);
+    Manager->SubEquip(Hole(2), ItemIn(2));
   }
   std::map<int, int> ShownItemsByHole() const {
     std::map<int, int> byHole;
@@ -114,6 +135,52 @@ TEST_F(BagTest, AMergeKeepsTheBestResultAndLeavesTheDraggedHoleFree) {
   EXPECT_EQ(Manager->GetNullHoleID(), 1);
 }
 
+TEST_F(BagTest, AMergeWhoseResultIsNotInTheTableIsRefusedAndNothingChanges) {
+  struct Case {
+    const char* what;
+    int from, to;  // 1 and 2 hold two 1102; 12 wears the gift's 1101, 1 holds another
+    std::function<void()> Break;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"the result's row failed to load", 1, 2, [this] { DropEquipRow(1103); },
+       "Merge into hole 2 refused: equipment 1103 is not in Config/EquipConfig"},
+      {"items saved with a result of another table version", 1, 2,
+       [this] {
+         for (int hole : {1, 2}) ItemIn(hole)->FusionID = 9999;
+       },
+       "equipment 9999 is not in Config/EquipConfig"},
+      {"a worn item onto storage", 12, 3, [this] { DropEquipRow(1102); },
+       "Merge into hole 3 refused: equipment 1102"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Give(1, 1102);
+    Give(2, 1102);
+    Give(3, 1101);
+    c.Break();
+    const auto dragged = ItemIn(c.from), into = ItemIn(c.to);
+    const auto shown = ShownItemsByHole();
+    const size_t owned = Model->EquipDataList.size();
+    const int merges = Model->FusionCount;
+    const std::string before = SavedWithMarker();
+    LogCapture log;
+    DragItem(c.from, c.to);
+    EXPECT_EQ(log.Count(c.said), 1);
+    EXPECT_EQ(ItemIn(c.from), dragged);
+    EXPECT_EQ(ItemIn(c.to), into);
+    EXPECT_EQ(ShownItemsByHole(), shown);
+    EXPECT_EQ(Model->EquipDataList.size(), owned);
+    EXPECT_EQ(HoleState(c.from), 1);
+    EXPECT_EQ(HoleState(c.to), 1);
+    EXPECT_EQ(Model->FusionCount, merges);
+    EXPECT_NE(Worn(12), nullptr) << "the worn weapon stays on";
+    EXPECT_EQ(Saved(), before) << "nothing is saved";
+  }
+}
+
 TEST_F(BagTest, ReleasingOverItsOwnHole) {
   // A mergeable item released where it lies: nothing happens, nothing is saved.
   Give(1, 1101);
@@ -191,19 +258,26 @@ TEST_F(BagTest, TheMergeOfferChanceAndItsReset) {
   for (Case c : {Case{30, true}, Case{12, true}, Case{0, false}, Case{1, false},
                  Case{std::numeric_limits<int>::max(), true}}) {
     SCOPED_TRACE(c.countBefore);
-    Give(1, 1101);
-    Give(2, 1101);
-    Model->FusionCount = c.countBefore;
-    DragItem(1, 2);
-    EXPECT_EQ(Model->FusionCount, c.offers ? 0 : c.countBefore + 1);
-    auto* offer = game::TipManager::Instance->FusionRewardTip.Get();
-    EXPECT_EQ(offer->GetGameObject()->ActiveSelf(), c.offers);
-    // The offer covers the bag: declined before the next merge.
-    offer->CloseTip();
-    Host.RunSeconds(1);
-    Manager->SubEquip(Hole(2), ItemIn(2));
+    MergeTwo(c.countBefore, c.offers);
   }
   EXPECT_EQ(game::SaveData().FusionCount, 30) << "a new game offers on its first merge";
+}
+
+// Between the sure ends the random number decides. Seeded, the game's random gives the
+// merge a known first number (seed 11: 0.180, 1: 0.417, 18: 0.650, 13: 0.778, 15: 0.849);
+// each pair of rows puts the chance a tenth under it and just over it.
+TEST_F(BagTest, AMergeOffersTheRewardWhenItsRandomNumberIsWithinTheChance) {
+  struct Case {
+    unsigned seed;
+    int countBefore;  // the chance is (countBefore + 1) × 0.1 − 0.3
+    bool offers;
+  };
+  const Case cases[] = {{11, 3, false}, {11, 4, true},  {1, 6, false},   {1, 7, true},   {18, 8, false},
+                        {18, 9, true},  {13, 9, false}, {13, 10, true},  {15, 10, false}, {15, 11, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "seed " << c.seed << ", count " << c.countBefore);
+    MergeTwo(c.countBefore, c.offers, c.seed);
+  }
 }
 
 }  // namespace

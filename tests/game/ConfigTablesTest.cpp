@@ -87,6 +87,8 @@ TEST_F(ConfigTablesTest, MalformedRowsAreLoggedWithTheirPlaceAndSkipped) {
       {"infinite decimal", {"1106", "X", "1", "1", "1", "0", "1", "inf", "0", "1"}, "column 8"},
       {"negative infinity", {"1107", "X", "1", "1", "1", "0", "-infinity", "1", "0", "1"}, "column 7"},
       {"decimal beyond a float", {"1108", "X", "1", "1", "1", "0", "1e39", "1", "0", "1"}, "column 7"},
+      {"whole number beyond 32 bits", {"1109", "X", "1", "1", "2147483648", "0", "1", "1", "0", "1"}, "column 5"},
+      {"id beyond 32 bits below", {"-2147483649", "X", "1", "1", "1", "0", "1", "1", "0", "1"}, "column 1"},
   };
   for (const Row& r : rows) {
     LogCapture log;

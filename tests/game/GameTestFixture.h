@@ -11,7 +11,8 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Services/FileAccess.h"
-#include "tests/game/GameReset.h"
+#include "tests/support/GameReset.h"
+#include "tests/support/TempFolder.h"
 
 namespace gametest {
 
@@ -23,8 +24,7 @@ class GameTest : public ::testing::Test {
     ResetGameStatics();
     engine::Log::SetEcho(false);
     engine::Random::InitState(1234);
-    char pattern[] = "/tmp/ra-game-XXXXXX";
-    DataDir = mkdtemp(pattern);
+    DataDir = testsupport::NewTempFolder("ra-game");
     engine::Application::SetPersistentDataPath(DataDir);
     content::UseAssetsAt(std::string(RA_SOURCE_DIR) + "/assets");
   }

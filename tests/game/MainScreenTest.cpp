@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/Core/Log.h"
 #include "engine/UI/Joystick.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
@@ -70,6 +71,23 @@ TEST_F(MainScreenTest, BuyingAtTheTopOfTheCountPaysTheTopPrice) {
   EXPECT_EQ(Model->BuyCount, kTop);
   ASSERT_NE(ItemIn(1), nullptr);
   EXPECT_NE(Saved().find("\"BuyCount\":2147483647"), std::string::npos);
+}
+
+TEST_F(MainScreenTest, ASoldItemTheTableLacksIsNeitherPaidForNorCounted) {
+  StartInBag();
+  DropEquipRow(1101);
+  Model->Money = 500;
+  const std::string before = SavedWithMarker();
+  const size_t owned = Model->EquipDataList.size();
+  LogCapture log;
+  Press(Main()->BuyEquipBtn);
+  EXPECT_EQ(log.Count("Purchase refused: equipment 1101 is not in Config/EquipConfig"), 1);
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(Model->Money, 501) << "nothing is paid";
+  EXPECT_EQ(Model->BuyCount, 0);
+  EXPECT_EQ(Model->EquipDataList.size(), owned);
+  EXPECT_EQ(HoleState(1), 0);
+  EXPECT_EQ(Saved(), before);
 }
 
 TEST_F(MainScreenTest, WithEveryStorageHoleTakenBuyingTakesNothing) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/Core/Log.h"
 #include "game/Model/SaveData/SaveData.h"
 #include "tests/engine/Services/WriteFailure.h"
@@ -97,10 +99,16 @@ TEST_F(SaveFileTest, SaveThenLoadGivesEveryFieldBackWithTheTutorialsDone) {
 }
 
 TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideAndTheGameGoesOnFromANewGame) {
-  const char* const texts[] = {"{\"Money\":", "[]", "null", R"({"Money":"a lot"})", R"({"HoleDataDic":null})",
-                               R"({"EquipDataList":[{"HoleID":"12"}]})"};
-  for (const char* text : texts) {
-    SCOPED_TRACE(text);
+  // The last crashed every start before it could be set aside: 60,000 levels of nesting.
+  const std::string texts[] = {"{\"Money\":",
+                               "[]",
+                               "null",
+                               R"({"Money":"a lot"})",
+                               R"({"HoleDataDic":null})",
+                               R"({"EquipDataList":[{"HoleID":"12"}]})",
+                               "{\"Money\":5,\"x\":" + std::string(60000, '[') + std::string(60000, ']') + "}"};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 80));
     ResetGameStatics();
     std::filesystem::remove_all(DataDir);
     std::filesystem::create_directories(DataDir);
@@ -137,6 +145,96 @@ TEST_F(SaveFileTest, ASaveThatCannotBeKeptAsideIsNeverOverwritten) {
   EXPECT_EQ(ReadFile(SavePath()), "garbage");
   EXPECT_TRUE(log.Contains("could not be kept as " + SavePath() + ".unreadable-20260101-000000"));
   EXPECT_TRUE(log.Contains("Save skipped: " + SavePath()));
+}
+
+// Root reads through file modes: the game is played as nobody while the modes hold.
+class AsNobody {
+ public:
+  AsNobody() : wasRoot_(geteuid() == 0) {
+    if (wasRoot_) {
+      EXPECT_EQ(seteuid(65534), 0);
+    }
+  }
+  ~AsNobody() {
+    if (wasRoot_) {
+      EXPECT_EQ(seteuid(0), 0);
+    }
+  }
+
+ private:
+  bool wasRoot_;
+};
+
+// A save that exists but cannot be read is never taken as absent: the game starts from a
+// new game, says so once, and never writes over it.
+TEST_F(SaveFileTest, ASaveThatCannotBeReadIsKeptAndNeverOverwritten) {
+  struct Case {
+    const char* Name;
+    bool FolderShut;  // else the file alone refuses
+    const char* Said;
+  };
+  const Case cases[] = {
+      {"the data folder refuses access", true, "cannot be read (Permission denied): the save there is kept as it is"},
+      {"the save refuses to be read", false, "exists but cannot be read (Permission denied): it is kept as it is"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ResetGameStatics();
+    std::filesystem::remove_all(DataDir);
+    std::filesystem::create_directories(DataDir + "/data");
+    std::filesystem::permissions(DataDir, std::filesystem::perms(0755));
+    const std::string folder = DataDir + "/data";
+    Application::SetPersistentDataPath(folder);
+    content::UseAssetsAt(std::string(RA_SOURCE_DIR) + "/assets");
+    SaveData played;
+    played.IsHaveBagGuide = false;
+    played.Money = 4321;
+    const std::string text = played.ToJson();
+    const std::string save = folder + "/VRAK_1002_Save0.8.json";
+    WriteFile(save, text);
+    std::filesystem::permissions(c.FolderShut ? folder : save, std::filesystem::perms::none);
+    LogCapture log;
+    {
+      AsNobody nobody;
+      BuildWorld();
+      Host.Run(3);
+      EXPECT_TRUE(Manager->IsGameStarted());
+      EXPECT_EQ(Model->Money, 100) << "a new game in memory";
+      Manager->SaveGame();
+      Manager->SaveGame();
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    std::filesystem::permissions(save, std::filesystem::perms(0644));
+    EXPECT_EQ(log.Count(c.Said), 1);
+    EXPECT_EQ(log.Count("Save skipped: " + save), 1) << "said once";
+    EXPECT_EQ(log.Count("could not be written"), 0);
+    EXPECT_EQ(ReadFile(save), text) << "never overwritten";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1)
+        << "nothing beside it";
+  }
+}
+
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsSaidOnceFromTheFirstStartOn) {
+  // The first start cannot write the new game's file, nor can the saves after it.
+  std::filesystem::create_directories(DataDir + "/data");
+  const std::string folder = DataDir + "/data";
+  Application::SetPersistentDataPath(folder);
+  std::filesystem::permissions(DataDir, std::filesystem::perms(0755));
+  std::filesystem::permissions(folder, std::filesystem::perms(0555));
+  LogCapture log;
+  {
+    AsNobody nobody;
+    BuildWorld();
+    Manager->SaveGame();
+    Manager->SaveGame();
+  }
+  std::filesystem::permissions(folder, std::filesystem::perms(0755));
+  EXPECT_EQ(log.Count("could not be written"), 1);
+  Manager->SaveGame();
+  EXPECT_EQ(log.Count("is written again"), 1);
+  SaveData written;
+  std::string error;
+  EXPECT_TRUE(SaveData::FromJson(ReadFile(folder + "/VRAK_1002_Save0.8.json"), written, error)) << error;
 }
 
 TEST_F(SaveFileTest, AFailedSaveLogsThePathAndLeavesTheFileAndTheModel) {

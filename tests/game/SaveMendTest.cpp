@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include <sys/stat.h>
 
@@ -18,6 +19,11 @@ using game::GameModel;
 using game::SaveData;
 
 namespace {
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int64_t kLongMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kLongMin = std::numeric_limits<int64_t>::min();
 
 // An owned item of an equipment id in a hole, as the bag makes it; the hole is marked.
 std::shared_ptr<EquipData> Put(SaveData& save, int id, int hole, bool mark = true) {
@@ -60,8 +66,23 @@ class SaveMendTest : public GameTest {
   GameModel* Tables() { return GameModel::Instance(); }
 };
 
+// The most a save can soundly hold: gold stopped at its maximum, the counts and times at
+// their bounds.
+SaveData AtTheBounds() {
+  SaveData save = Sound();
+  save.Money = kIntMax;
+  save.BuyCount = 200000000;
+  save.FusionCount = 200000000;
+  save.DrawCount = 200000000;
+  save.CommonClockInTime = 253402300799;
+  save.AdClockInTime = 0;
+  save.CommonDrawTime = 253402300799;
+  save.AdDrawTime = 1767225600;
+  return save;
+}
+
 TEST_F(SaveMendTest, ASoundSaveIsLeftAsItIsWithoutALine) {
-  for (SaveData save : {SaveData(), Sound()}) {
+  for (SaveData save : {SaveData(), Sound(), AtTheBounds()}) {
     const std::string before = save.ToJson();
     LogCapture log;
     EXPECT_EQ(save.Mend(*Tables(), "save.json"), 0);
@@ -80,8 +101,32 @@ TEST_F(SaveMendTest, EachValueOutsideItsMeaningIsSetToTheNearestSoundOneWithOneL
   const Case cases[] = {
       {"negative gold", [](SaveData& s) { s.Money = -5; }, [](const SaveData& s) { EXPECT_EQ(s.Money, 0); },
        "Money -5 is below 0; set to 0"},
+      {"gold wrapped past the maximum by banking", [](SaveData& s) { s.Money = kIntMin + 4999; },
+       [](const SaveData& s) { EXPECT_EQ(s.Money, kIntMax); },
+       "Money -2147478649 wrapped past the most gold there is; set to 2147483647"},
+      {"gold at the least int", [](SaveData& s) { s.Money = kIntMin; },
+       [](const SaveData& s) { EXPECT_EQ(s.Money, kIntMax); }, "Money -2147483648 wrapped"},
       {"negative purchases", [](SaveData& s) { s.BuyCount = -1; }, [](const SaveData& s) { EXPECT_EQ(s.BuyCount, 0); },
        "BuyCount -1"},
+      {"purchases whose next price overflows", [](SaveData& s) { s.BuyCount = kIntMax; },
+       [](const SaveData& s) {
+         EXPECT_EQ(s.BuyCount, 200000000);
+         EXPECT_LE(100 + 10 * (int64_t{s.BuyCount} + 1), kIntMax) << "the price after one more purchase";
+       },
+       "BuyCount 2147483647 is not 0 to 200000000; set to 200000000"},
+      {"merges one short of wrapping", [](SaveData& s) { s.FusionCount = kIntMax; },
+       [](const SaveData& s) { EXPECT_EQ(s.FusionCount, 200000000); }, "FusionCount 2147483647 is not 0 to 200000000"},
+      {"spins one short of wrapping", [](SaveData& s) { s.DrawCount = kIntMax - 1; },
+       [](const SaveData& s) { EXPECT_EQ(s.DrawCount, 200000000); }, "DrawCount 2147483646 is not 0 to 200000000"},
+      {"a claim at the end of 64-bit time", [](SaveData& s) { s.CommonClockInTime = kLongMax; },
+       [](const SaveData& s) { EXPECT_EQ(s.CommonClockInTime, 253402300799); },
+       "CommonClockInTime 9223372036854775807 is not 0 to 253402300799; set to 253402300799"},
+      {"a claim at the start of 64-bit time", [](SaveData& s) { s.AdClockInTime = kLongMin; },
+       [](const SaveData& s) { EXPECT_EQ(s.AdClockInTime, 0); }, "AdClockInTime -9223372036854775808 is not 0 to"},
+      {"a spin before 1970", [](SaveData& s) { s.CommonDrawTime = -1; },
+       [](const SaveData& s) { EXPECT_EQ(s.CommonDrawTime, 0); }, "CommonDrawTime -1 is not 0 to 253402300799; set to 0"},
+      {"a spin after the year 9999", [](SaveData& s) { s.AdDrawTime = int64_t{1} << 62; },
+       [](const SaveData& s) { EXPECT_EQ(s.AdDrawTime, 253402300799); }, "AdDrawTime 4611686018427387904"},
       {"negative merges", [](SaveData& s) { s.FusionCount = -30; },
        [](const SaveData& s) { EXPECT_EQ(s.FusionCount, 0); }, "FusionCount -30"},
       {"negative spins", [](SaveData& s) { s.DrawCount = -2; }, [](const SaveData& s) { EXPECT_EQ(s.DrawCount, 0); },
@@ -135,74 +180,150 @@ TEST_F(SaveMendTest, EachValueOutsideItsMeaningIsSetToTheNearestSoundOneWithOneL
   EXPECT_EQ(expected, 17);
 }
 
-TEST_F(SaveMendTest, AnItemThatCannotStandMovesToTheFirstFreeStorageHoleOrIsKeptOut) {
+// Fills every storage hole that Sound() leaves free (locked ones included, as unlocked).
+void FillStorage(SaveData& s) {
+  for (int hole : {2, 4, 5, 6, 7, 8, 9, 10}) Put(s, 1101, hole);
+}
+
+TEST_F(SaveMendTest, AnItemThatCannotStandMovesToAFreeHoleOrIsKeptInTheSaveNeverDropped) {
   struct Case {
     const char* Name;
     std::function<std::shared_ptr<EquipData>(SaveData&)> Break;  // returns the item that cannot stand
     int Lands;                                                  // its hole afterwards, 0 = kept out of play
-    std::vector<std::string> Said;                              // every line, in order
+    int Changes;
+    std::vector<std::string> Said;  // every line, in order
   };
   const Case cases[] = {
-      {"hole 17 (crashed every start)", [](SaveData& s) { return Put(s, 1105, 17); }, 2,
+      {"hole 17 (crashed every start)", [](SaveData& s) { return Put(s, 1105, 17); }, 2, 1,
        {"item of equipment 1105 \"W1105\" in hole 17: hole 17 is not a hole (1 to 16); moved to storage hole 2"}},
-      {"hole 0", [](SaveData& s) { return Put(s, 1105, 0); }, 2, {"hole 0 is not a hole"}},
-      {"hole -5", [](SaveData& s) { return Put(s, 1105, -5); }, 2, {"hole -5 is not a hole"}},
-      {"a hole already taken", [](SaveData& s) { return Put(s, 1105, 12); }, 2,
+      {"hole 0", [](SaveData& s) { return Put(s, 1105, 0); }, 2, 1, {"hole 0 is not a hole"}},
+      {"hole -5", [](SaveData& s) { return Put(s, 1105, -5); }, 2, 1, {"hole -5 is not a hole"}},
+      {"a hole already taken", [](SaveData& s) { return Put(s, 1105, 12); }, 2, 1,
        {"in hole 12: hole 12 already holds an item; moved to storage hole 2"}},
-      {"a hole marked empty", [](SaveData& s) { return Put(s, 1105, 13, false); }, 2,
+      {"a hole marked empty", [](SaveData& s) { return Put(s, 1105, 13, false); }, 2, 1,
        {"in hole 13: hole 13 is marked empty; moved to storage hole 2"}},
-      {"a hole marked locked", [](SaveData& s) { return Put(s, 1105, 7, false); }, 2, {"hole 7 is marked locked"}},
+      {"a hole marked locked", [](SaveData& s) { return Put(s, 1105, 7, false); }, 2, 1, {"hole 7 is marked locked"}},
       {"an unknown id on a mount",
        [](SaveData& s) {
          s.EquipDataList.erase(s.EquipDataList.begin() + 3);  // 1114 leaves mount 16
          return Put(s, 9999, 16);
        },
-       2,
+       2, 2,
        {"hole 16 is marked occupied but holds no item; marked empty",
         "item of equipment 9999 \"W9999\" in hole 16: equipment 9999 is not in Config/EquipConfig and cannot be worn; "
         "moved to storage hole 2"}},
-      {"a gift mount while the bag tutorial is pending",
+      {"worn on a gift mount while the bag tutorial is pending: stays worn",
        [](SaveData& s) {
          s.IsHaveBagGuide = true;
          return s.EquipDataList[2];  // 1102 on mount 12
        },
-       2,
-       {"hole 12 is marked occupied but holds no item; marked empty",
-        "hole 16 is marked occupied but holds no item; marked empty",
-        "in hole 12: mount 12 takes the first-run gift while the bag tutorial is pending; moved to storage hole 2",
-        "in hole 16: mount 16 takes the first-run gift while the bag tutorial is pending; moved to storage hole 4"}},
-      {"no storage hole free",
+       12, 0, {}},
+      {"no storage hole free: the first free mount",
        [](SaveData& s) {
-         for (int hole : {2, 4, 5, 6, 7, 8, 9, 10}) Put(s, 1101, hole);
+         FillStorage(s);
          return Put(s, 1105, 17);
        },
-       0, {"in hole 17: hole 17 is not a hole (1 to 16); no storage hole is free, kept out of play"}},
+       11, 1, {"in hole 17: hole 17 is not a hole (1 to 16); moved to mount 11"}},
+      {"no storage hole free and unknown: cannot be worn, kept in the save",
+       [](SaveData& s) {
+         FillStorage(s);
+         return Put(s, 9999, 13, false);
+       },
+       0, 0,
+       {"item of equipment 9999 \"W9999\" in hole 13: hole 13 is marked empty; no hole is free, so it stays in the "
+        "save as it is, out of play until a start finds a free hole for it"}},
+      {"no hole free at all: kept in the save",
+       [](SaveData& s) {
+         FillStorage(s);
+         for (int hole : {11, 13, 14, 15}) Put(s, 1101, hole);
+         return Put(s, 1105, 17);
+       },
+       0, 0, {"in hole 17: hole 17 is not a hole (1 to 16); no hole is free, so it stays in the save as it is"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     SaveData save = Sound();
     auto item = c.Break(save);
+    const size_t owned = save.EquipDataList.size();
+    const int holeBefore = item->HoleID;
     LogCapture log;
-    EXPECT_EQ(save.Mend(*Tables(), "save.json"), static_cast<int>(c.Said.size()));
+    EXPECT_EQ(save.Mend(*Tables(), "save.json"), c.Changes);
     ASSERT_EQ(log.Lines().size(), c.Said.size());
     for (size_t i = 0; i < c.Said.size(); ++i)
       EXPECT_NE(log.Lines()[i].Text.find(c.Said[i]), std::string::npos) << log.Lines()[i].Text;
-    const bool kept = std::find(save.EquipDataList.begin(), save.EquipDataList.end(), item) != save.EquipDataList.end();
-    EXPECT_EQ(kept, c.Lands != 0);
+    const bool inPlay = std::find(save.EquipDataList.begin(), save.EquipDataList.end(), item) != save.EquipDataList.end();
+    EXPECT_EQ(inPlay, c.Lands != 0);
+    EXPECT_EQ(save.EquipDataList.size() + save.KeptOutEquipList.size(), owned) << "no item is dropped";
     if (c.Lands) {
       EXPECT_EQ(item->HoleID, c.Lands);
+      EXPECT_TRUE(save.KeptOutEquipList.empty());
+    } else {
+      ASSERT_EQ(save.KeptOutEquipList.size(), 1u);
+      EXPECT_EQ(save.KeptOutEquipList[0], item);
+      EXPECT_EQ(item->HoleID, holeBefore) << "kept as it was";
+      // Written back, last in the list, for a later start.
+      SaveData read;
+      std::string error;
+      ASSERT_TRUE(SaveData::FromJson(save.ToJson(), read, error)) << error;
+      ASSERT_EQ(read.EquipDataList.size(), owned);
+      EXPECT_EQ(read.EquipDataList.back()->config->ID, item->config->ID);
+      EXPECT_EQ(read.EquipDataList.back()->HoleID, holeBefore);
     }
-    // Every owned item stands alone in a hole marked occupied, and nothing else is marked so.
+    // Every item in play stands alone in a hole marked occupied, and nothing else is marked so.
     std::vector<int> owners(17, 0);
-    for (const auto& owned : save.EquipDataList) {
-      ASSERT_GE(owned->HoleID, 1);
-      ASSERT_LE(owned->HoleID, 16);
-      EXPECT_EQ(++owners[owned->HoleID], 1) << "hole " << owned->HoleID;
+    for (const auto& inHole : save.EquipDataList) {
+      ASSERT_GE(inHole->HoleID, 1);
+      ASSERT_LE(inHole->HoleID, 16);
+      EXPECT_EQ(++owners[inHole->HoleID], 1) << "hole " << inHole->HoleID;
     }
     for (const auto& [hole, state] : save.HoleDataDic) EXPECT_EQ(state == 1, owners[hole] == 1) << "hole " << hole;
     LogCapture again;
     EXPECT_EQ(save.Mend(*Tables(), "save.json"), 0) << "mended once, the record is sound";
   }
+}
+
+TEST_F(SaveMendTest, AnItemKeptOutIsPlacedByTheFirstStartThatFindsAHoleFree) {
+  SaveData save = Sound();
+  FillStorage(save);
+  for (int hole : {11, 13, 14, 15}) Put(save, 1101, hole);
+  auto out = Put(save, 1105, 3);  // hole 3 already holds 1103
+  {
+    LogCapture log;
+    save.Mend(*Tables(), "save.json");
+  }
+  ASSERT_EQ(save.KeptOutEquipList.size(), 1u);
+  // The player empties a hole; the save written then holds the kept item as it was.
+  save.EquipDataList.erase(std::find_if(save.EquipDataList.begin(), save.EquipDataList.end(),
+                                        [](const auto& e) { return e->HoleID == 9; }));
+  save.HoleDataDic.Set(9, 0);
+  SaveData next;
+  std::string error;
+  ASSERT_TRUE(SaveData::FromJson(save.ToJson(), next, error)) << error;
+  LogCapture log;
+  EXPECT_EQ(next.Mend(*Tables(), "save.json"), 1);
+  EXPECT_EQ(log.Count("in hole 3: hole 3 already holds an item; moved to storage hole 9"), 1);
+  EXPECT_TRUE(next.KeptOutEquipList.empty());
+  EXPECT_EQ(next.EquipDataList.back()->config->ID, 1105);
+  EXPECT_EQ(next.EquipDataList.back()->HoleID, 9);
+}
+
+TEST_F(SaveMendTest, ASaveOfAHundredThousandItemsIsSaidInAFewLinesAndKeepsEveryItem) {
+  SaveData save = Sound();
+  const size_t sound = save.EquipDataList.size();
+  for (int i = 0; i < 100000; ++i) Put(save, 1105, 17);
+  LogCapture log;
+  // Free: storage 2, 4 and 5 (unlocked), mounts 11, 13, 14 and 15.
+  EXPECT_EQ(save.Mend(*Tables(), "save.json"), 7);
+  ASSERT_EQ(log.Lines().size(), 11u);
+  EXPECT_NE(log.Lines()[6].Text.find("moved to mount 15"), std::string::npos) << log.Lines()[6].Text;
+  EXPECT_NE(log.Lines()[7].Text.find("no hole is free"), std::string::npos) << log.Lines()[7].Text;
+  EXPECT_NE(log.Lines()[10].Text.find(
+                "Save file save.json: 99990 more lines like these not listed (99990 items kept in the save out of play)"),
+            std::string::npos)
+      << log.Lines()[10].Text;
+  EXPECT_EQ(save.EquipDataList.size(), sound + 7);
+  EXPECT_EQ(save.KeptOutEquipList.size(), 99993u);
+  for (int hole = 1; hole <= 16; ++hole) EXPECT_NE(save.HoleDataDic.At(hole), 0) << "hole " << hole << " is filled";
 }
 
 TEST_F(SaveMendTest, AnUnknownIdInStorageStaysWithALineAndWithoutTablesNoIdIsJudged) {
@@ -275,6 +396,89 @@ TEST_F(MendedSaveStartTest, AnItemOnHole17StartsTheGameInAStorageHoleAndTheOrigi
   std::string error;
   ASSERT_TRUE(SaveData::FromJson(mended, read, error)) << error;
   EXPECT_EQ(read.EquipDataList[1]->HoleID, 1);
+}
+
+// Hostile saves taken up by a start: what the player keeps in play, on the robot and in
+// the next save.
+TEST_F(MendedSaveStartTest, AHostileSaveStartsWithEveryItemKeptAndTheGiftOnlyOnFreeMounts) {
+  struct Case {
+    const char* Name;
+    std::function<std::string()> Save;
+    size_t InPlay;                       // owned items in holes after the start
+    std::vector<std::pair<int, int>> Worn;  // mount -> equipment id it wears
+    size_t Saved;                        // items in the next save
+    const char* Said;                    // a line of the start, or ""
+  };
+  const auto fullStorage = [](SaveData& s) {
+    for (int hole = 1; hole <= 10; ++hole) Put(s, 1101 + hole, hole);
+  };
+  const Case cases[] = {
+      {"the fuzzer's save: bag tutorial flag misspelt (read as pending), three weapons worn on the gift mounts",
+       [this] { return ReadFile(std::string(RA_SOURCE_DIR) + "/fuzz/seeds/fuzz_save_game/misspelt-bag-guide-three-worn.json"); },
+       4, {{12, 1102}, {14, 1105}, {16, 1108}}, 4, ""},
+      {"bag tutorial pending, storage full, three worn: they stay worn",
+       [&] {
+         SaveData s;
+         fullStorage(s);
+         for (int hole : {12, 14, 16}) Put(s, 1100 + hole / 2, hole);
+         return s.ToJson();
+       },
+       13, {{12, 1106}, {14, 1107}, {16, 1108}}, 13, ""},
+      {"bag tutorial pending, two other mounts worn: the gift fills its three",
+       [] {
+         SaveData s;
+         Put(s, 1103, 11);
+         Put(s, 1104, 13);
+         return s.ToJson();
+       },
+       5, {{11, 1103}, {12, 1101}, {13, 1104}, {14, 1101}, {16, 1101}}, 5, ""},
+      {"every hole full and one more in hole 17: kept in the save",
+       [&] {
+         SaveData s;
+         s.IsHaveBagGuide = false;
+         fullStorage(s);
+         for (int hole = 11; hole <= 16; ++hole) Put(s, 1101, hole);
+         Put(s, 1114, 17);
+         return s.ToJson();
+       },
+       16, {{11, 1101}, {16, 1101}}, 17, "no hole is free, so it stays in the save as it is"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Restart();
+    WriteFile(SavePath(), c.Save());
+    LogCapture log;
+    BuildWorld();
+    Host.Run(3);
+    ASSERT_TRUE(Manager->IsGameStarted());
+    EXPECT_EQ(Model->EquipDataList.size(), c.InPlay);
+    for (const auto& [mount, id] : c.Worn) {
+      EXPECT_EQ(Mount(mount)->ChildCount(), 1u) << "mount " << mount;
+      const auto worn = std::find_if(Model->EquipDataList.begin(), Model->EquipDataList.end(),
+                                     [&](const auto& e) { return e->HoleID == mount; });
+      ASSERT_NE(worn, Model->EquipDataList.end()) << "mount " << mount;
+      EXPECT_EQ((*worn)->config->ID, id) << "mount " << mount;
+    }
+    if (*c.Said) {
+      EXPECT_EQ(log.Count(c.Said), 1);
+    }
+    Manager->SaveGame();
+    SaveData next;
+    std::string error;
+    ASSERT_TRUE(SaveData::FromJson(ReadFile(SavePath()), next, error)) << error;
+    EXPECT_EQ(next.EquipDataList.size(), c.Saved) << "no item is lost";
+  }
+}
+
+TEST_F(MendedSaveStartTest, GoldWrappedPastTheMaximumStartsAtTheMaximumNotAtZero) {
+  SaveData wrapped;
+  wrapped.IsHaveBagGuide = false;
+  wrapped.Money = std::numeric_limits<int>::min() + 3000;  // 2,147,483,647 banked with a run of 3,001
+  WriteFile(SavePath(), wrapped.ToJson());
+  LogCapture log;
+  BuildWorld();
+  EXPECT_EQ(Model->Money, std::numeric_limits<int>::max());
+  EXPECT_EQ(log.Count("wrapped past the most gold there is"), 1);
 }
 
 TEST_F(MendedSaveStartTest, ASoundSaveStartsAndSavesWithoutALineOrACopy) {

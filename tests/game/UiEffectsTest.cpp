@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Tween/Tween.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/UIInput.h"
 #include "game/Controller/AchievController.h"
 #include "game/Controller/SetUpController.h"
 #include "game/Controller/StartController.h"
@@ -82,11 +86,38 @@ TEST_F(UiEffectsTest, HidingAPressedButtonBringsItBackToFullSize) {
   EXPECT_FLOAT_EQ(ScaleOf(eff), 1.0f) << "the press ended with the hiding";
 }
 
+// A finger held on a screen's button shrinks it to 0.85 in 0.2 s; lifted away from it (no
+// click), the button grows back to full size.
 TEST_F(UiEffectsTest, TheScreensButtonsShrinkWhenPressed) {
-  StartInBag();
-  for (auto* button : {Main()->BuyEquipBtn.Get(), Main()->GoBtn.Get(), Main()->ClockInBtn.Get(), Main()->DrawBtn.Get(),
-                       Result()->AdBtn.Get(), Chooser()->PlayBtn.Get()})
-    EXPECT_NE(button->GetGameObject()->GetComponent<game::ButtonEff>(), nullptr) << button->GetGameObject()->Name;
+  struct Row {
+    const char* Name;
+    std::function<void()> Open;  // brings up the button's screen; null: it is up already
+    std::function<Button*()> Pressed;
+  };
+  const Row rows[] = {
+      {"bag buy", [this] { Manager->OpenBag(); }, [this] { return Main()->BuyEquipBtn.Get(); }},
+      {"bag go", nullptr, [this] { return Main()->GoBtn.Get(); }},
+      {"bag check-in", nullptr, [this] { return Main()->ClockInBtn.Get(); }},
+      {"bag wheel", nullptr, [this] { return Main()->DrawBtn.Get(); }},
+      {"chooser play", [this] { Press(Main()->GoBtn); }, [this] { return Chooser()->PlayBtn.Get(); }},
+      {"result ad", [this] { Manager->OpenGameOverView(); }, [this] { return Result()->AdBtn.Get(); }},
+  };
+  StartNewGame();
+  const Vector2 away{5, 5};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    if (r.Open) r.Open();
+    Host.Step();
+    Button* button = r.Pressed();
+    ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy());
+    UIInput::PointerDown(0, ScreenOf(button->GetTransform()));
+    Host.Run(12);
+    EXPECT_NEAR(ScaleOf(button), 0.85f, 1e-4f) << "held";
+    UIInput::PointerMove(0, away);
+    UIInput::PointerUp(0, away);
+    Host.Run(10);
+    EXPECT_FLOAT_EQ(ScaleOf(button), 1.0f) << "let go";
+  }
 }
 
 TEST_F(UiEffectsTest, AShakeGoesOnUntilTheTweensAreCleared) {

@@ -71,6 +71,14 @@ class WorldTest : public GameTest {
     Manager->LoadScenes(1);
   }
 
+  // The equipment table without one row, as when that row failed to load.
+  void DropEquipRow(int id) {
+    game::ConfigDic<game::EquipConfigData> without;
+    for (const auto& [key, row] : Model->EquipConfigDic)
+      if (key != id) without.Set(key, row);
+    Model->EquipConfigDic = std::move(without);
+  }
+
   static void Register(const std::string& path, std::function<engine::GameObject*()> build) {
     engine::Resources::Register<engine::Template>(path, std::make_shared<engine::Template>(engine::Template{path, build}));
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Services/JsonText.h"
+#include "engine/Services/MobileAds.h"
 
 #include "tests/scenarios/ScriptScenario.h"
 
@@ -103,6 +104,94 @@ INSTANTIATE_TEST_SUITE_P(EveryOutcome, ResultScreenAdScenario,
                                            AdPath{"FailsToShow", "fail", false, false},
                                            AdPath{"NoFill", "nofill", false, false}),
                          [](const ::testing::TestParamInfo<AdPath>& info) { return std::string(info.param.name); });
+
+// One way a rewarded ad from the unlock-hole offer can end: the network's outcome, whether
+// the viewer closes it with its close button before or after the next ad has loaded, and
+// whether it pays.
+struct OfferAd {
+  enum class Viewer { Watches, ClosesBeforeTheLoad, ClosesAfterTheLoad };
+  const char* name;
+  const char* outcome;
+  Viewer viewer;
+  bool rewarded;
+};
+
+// The bag after the first run, its four open holes bought full, so the next purchase opens
+// the unlock-hole offer; its ad is asked for once an ad is ready. A rewarded unlock closes
+// the offer: the next locked hole's button opens it again.
+std::string OfferAdScript(const OfferAd& ad) {
+  std::string text = R"(wait-until LoadTip.active==false 15s
+set EnergyHP 1
+wait-until robot.IsDie==true 120s
+wait-until GiveUpBtn.active 10s
+tap GiveUpBtn
+wait-until BagWin.active 10s
+wait-until AdCard.active 5s
+wait-until AdCard.active==false 10s
+set Money 50000
+tap BuyEquipBtn
+wait 0.3s
+tap BuyEquipBtn
+wait 0.3s
+tap BuyEquipBtn
+wait 0.3s
+tap BuyEquipBtn
+wait 0.3s
+tap BuyEquipBtn
+wait-until UnLockHoleTip.active 5s
+wait-until model.RewardedADIsLoad==true 20s
+wait 0.5s
+)";
+  using V = OfferAd::Viewer;
+  text += std::string("ads ") + ad.outcome + "\n";
+  text += "tap UnLockHoleTip/CardRim/Card/RewardADBtn\nstate {out}/show.json\nwait-until AdCard.active 5s\n";
+  if (ad.viewer == V::ClosesBeforeTheLoad) text += "wait 0.3s\ntap AdCard/CloseBtn\n";
+  text += "wait-until model.RewardedADIsLoad==true 10s\nstate {out}/ready.json\n";
+  if (ad.viewer == V::ClosesAfterTheLoad) text += "wait 0.5s\ntap AdCard/CloseBtn\n";
+  text += "wait-until AdCard.active==false 10s\nstate {out}/closed.json\n";
+  if (ad.rewarded) text += "wait 0.5s\ntap BagItem6/LockBtn\nstate {out}/reopened.json\n";
+  return text;
+}
+
+bool Listed(const engine::JsonText::Value& buttons, const std::string& suffix) {
+  for (const auto& b : buttons) {
+    const std::string path = b.get<std::string>();
+    if (path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return true;
+  }
+  return false;
+}
+
+class OfferAdScenario : public ScriptScenario, public ::testing::WithParamInterface<OfferAd> {};
+
+// The next rewarded ad loads while the shown one is up: the ready flag is back one load
+// (1 s) after the show, and the offer's ad button is enabled as the ad closes.
+TEST_P(OfferAdScenario, TheAdButtonIsEnabledAgainOneLoadAfterTheShow) {
+  const OfferAd& ad = GetParam();
+  const ScriptRun run = Play(OfferAdScript(ad));
+  ASSERT_EQ(run.ExitCode, 0) << run.Error;
+  const auto& show = run.State("show.json");
+  const auto& closed = run.State("closed.json");
+  const double waited = run.State("ready.json")["time"].get<double>() - show["time"].get<double>();
+  EXPECT_EQ(show["model"]["RewardedADIsLoad"], false) << "the shown ad is used up";
+  EXPECT_LE(waited, engine::MobileAds::Behaviour().LoadSeconds + 3.0 / 60) << "ready again " << waited << " s after the show";
+  const char* button = "UnLockHoleTip/CardRim/Card/RewardADBtn";
+  if (ad.rewarded) {
+    EXPECT_EQ(closed["screens"]["UnLockHoleTip"], false) << "the unlocked hole closes the offer";
+    EXPECT_TRUE(Listed(run.State("reopened.json")["buttons"], button)) << "the next offer's ad button is on";
+  } else {
+    EXPECT_EQ(closed["screens"]["UnLockHoleTip"], true);
+    EXPECT_TRUE(Listed(closed["buttons"], button)) << "the offer's ad button is on as the ad closes";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEnding, OfferAdScenario,
+    ::testing::Values(OfferAd{"Watched", "reward", OfferAd::Viewer::Watches, true},
+                      OfferAd{"ClosedEarly", "close", OfferAd::Viewer::Watches, false},
+                      OfferAd{"ViewerClosesAfterTheLoad", "reward", OfferAd::Viewer::ClosesAfterTheLoad, false},
+                      OfferAd{"ViewerClosesBeforeTheLoad", "reward", OfferAd::Viewer::ClosesBeforeTheLoad, false}),
+    [](const ::testing::TestParamInfo<OfferAd>& info) { return std::string(info.param.name); });
 
 // With no ad ever loading, a whole loop still plays: a run, its result screen (whose ad
 // button offers nothing), the bag, the level chooser and the next run.

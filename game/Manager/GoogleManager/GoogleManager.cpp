@@ -143,6 +143,10 @@ void GoogleManager::OnMobileAdsInitialized() {
 
 Routine GoogleManager::LoadRewardedAd() {
   co_await WaitForSeconds(kLoadDelaySeconds);
+  SendRewardedAdRequest();
+}
+
+void GoogleManager::SendRewardedAdRequest() {
   AdLog("LoadRewardedAd");
   Ref<GoogleManager> self(this);
   RewardedAd::Load(REWARDED_AD_UNIT_ID, AdRequest{}, [self](std::shared_ptr<RewardedAd> ad, std::optional<AdError> error) {
@@ -152,6 +156,10 @@ Routine GoogleManager::LoadRewardedAd() {
 
 Routine GoogleManager::LoadRewardedInterstitialAd() {
   co_await WaitForSeconds(kLoadDelaySeconds);
+  SendRewardedInterstitialAdRequest();
+}
+
+void GoogleManager::SendRewardedInterstitialAdRequest() {
   AdLog("LoadRewardedInterstitialAd");
   Ref<GoogleManager> self(this);
   RewardedInterstitialAd::Load(REWARDED_INTERSTITIAL_UNIT_ID, AdRequest{},
@@ -257,7 +265,9 @@ void GoogleManager::ShowRewardAd(std::function<void()> callback, std::function<v
       self->Grant(show);
     });
     RefreshReadyFlags();
-    RequestRewardedAd();
+    // The next one is asked for at once: it loads while this one is on screen, so the
+    // offers can show another as soon as this one closes.
+    SendRewardedAdRequest();
     return;
   }
   if (ShowRewardInterstitialAd(show)) return;
@@ -277,7 +287,7 @@ bool GoogleManager::ShowRewardInterstitialAd(const std::shared_ptr<RewardShow>& 
     self->Grant(show);
   });
   RefreshReadyFlags();
-  RequestRewardedInterstitialAd();
+  SendRewardedInterstitialAdRequest();
   return true;
 }
 

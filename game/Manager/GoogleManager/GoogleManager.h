@@ -28,8 +28,9 @@ struct AdmobAdUnits;
 //
 // Once the SDK is ready it shows a banner at the bottom and keeps one rewarded, one
 // rewarded-interstitial and one interstitial ad loaded: each kind is requested 5 s (game
-// time) after the SDK is ready, after a failed load, after a show of a rewarded kind, and
-// after an interstitial closes or any ad fails to show, without limit.
+// time) after the SDK is ready, after a failed load, and after an interstitial closes or
+// any ad fails to show, without limit. A rewarded kind is requested again at once when one
+// of it is shown, so the next one loads while the shown one is on screen.
 //
 // The ready flags of the game model say whether an ad of the kind can be shown now: false
 // until the SDK is ready and its first load has completed, false again from a show until
@@ -68,8 +69,11 @@ class GoogleManager : public engine::Component {
   void ProcessJson(const std::string& jsonString);
   void OnMobileAdsInitialized();
 
+  // The load routines wait 5 s of game time, then send the request.
   engine::Routine LoadRewardedAd();
   engine::Routine LoadRewardedInterstitialAd();
+  void SendRewardedAdRequest();
+  void SendRewardedInterstitialAdRequest();
   engine::Routine LoadInterstitialAd();
   void RewardedAdLoadedCallback(std::shared_ptr<engine::RewardedAd> ad, const std::optional<engine::AdError>& error);
   void RewardedInterstitialAdLoadedCallback(std::shared_ptr<engine::RewardedInterstitialAd> ad,

@@ -1,7 +1,18 @@
 // The meaning checks of a save that read well: what the reader accepts by type but the game
 // cannot stand.
+//
+// Plan: scalars are bounded first (gold, counts, scene, best level, best merge, claim and
+// spin times), so that the game's own sums on them cannot overflow; then the hole and
+// check-in maps keep only their keys and states; then the items, in one pass in list order:
+// the first item that stands in a hole keeps it, holes marked occupied without an item are
+// marked empty, and each item that cannot stand where it is goes to the next free hole
+// (storage first, then a mount if it can be worn) or, with none free, leaves the list for
+// the record's kept-out items, untouched, to be written back with every save and placed at
+// a later start. No item is ever dropped. The work is linear in the items and the log is
+// capped: after the first few lines one summary line counts the rest.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -21,9 +32,18 @@ constexpr int kLastHole = 16;
 constexpr int kFirstDayState = 1;
 constexpr int kLastDayState = 3;
 constexpr int kNewGameBestMerge = 1101;
-
-// The mounts that a new game's first run fills with its gift.
-bool IsGiftMount(int hole) { return hole == 12 || hole == 14 || hole == 16; }
+// Gold stops at the int maximum. Gold this far below 0 went past the maximum and wrapped
+// (banked by a build whose sums did not stop there): the player had the most gold there is.
+constexpr int kMostGold = std::numeric_limits<int>::max();
+constexpr int kWrappedGold = std::numeric_limits<int>::min() / 2;
+// Purchases, merges and spins grow by one a time. Below this bound the price of the next
+// purchase (100 + 10 per purchase made) and every count's next step stay within an int.
+constexpr int kMostCount = 200'000'000;
+// Claim and spin times are Unix seconds: 0 (never) to the last second of the year 9999, so
+// that day arithmetic on them stays far within 64 bits.
+constexpr int64_t kLastTime = 253'402'300'799;
+// Lines listed for one save before the rest are only counted.
+constexpr int kListedLines = 10;
 
 const char* HoleStateName(int state) {
   switch (state) {
@@ -34,24 +54,55 @@ const char* HoleStateName(int state) {
   }
 }
 
+// Collects the changes and notices of one save and says them, the first few in full.
 class Mender {
  public:
+  enum class Kind { Value, Moved, KeptOut, Unknown };
+
   explicit Mender(const std::string& file) : file_(file) {}
 
-  void Note(const std::string& what) {
-    ++count_;
-    engine::Log::Warning("Save file " + file_ + ": " + what);
+  // A change to the record.
+  void Note(Kind kind, const std::string& what) {
+    ++changes_;
+    Say(kind, what);
   }
+  // A notice about something left as it is.
+  void Say(Kind kind, const std::string& what) {
+    if (listed_ < kListedLines) {
+      ++listed_;
+      engine::Log::Warning("Save file " + file_ + ": " + what);
+      return;
+    }
+    ++unlisted_[static_cast<size_t>(kind)];
+  }
+  // One line counting what was not listed, when anything was not.
+  void Summarise() const {
+    static constexpr const char* kWhat[] = {"other values set within range", "items moved to a free hole",
+                                            "items kept in the save out of play", "items of unknown equipment in storage"};
+    std::string parts;
+    int total = 0;
+    for (size_t k = 0; k < unlisted_.size(); ++k) {
+      if (unlisted_[k] == 0) continue;
+      total += unlisted_[k];
+      parts += (parts.empty() ? "" : ", ") + std::to_string(unlisted_[k]) + " " + kWhat[k];
+    }
+    if (total > 0)
+      engine::Log::Warning("Save file " + file_ + ": " + std::to_string(total) + " more lines like these not listed (" +
+                           parts + ")");
+  }
+  int Changes() const { return changes_; }
+
   void AtLeastZero(const char* name, int& value) {
     if (value >= 0) return;
-    Note(std::string(name) + " " + std::to_string(value) + " is below 0; set to 0");
+    Note(Kind::Value, std::string(name) + " " + std::to_string(value) + " is below 0; set to 0");
     value = 0;
   }
-  void Within(const std::string& name, int& value, int lo, int hi) {
+  template <class T>
+  void Within(const std::string& name, T& value, T lo, T hi) {
     if (value >= lo && value <= hi) return;
-    const int sound = std::clamp(value, lo, hi);
-    Note(name + " " + std::to_string(value) + " is not " + std::to_string(lo) + " to " + std::to_string(hi) +
-         "; set to " + std::to_string(sound));
+    const T sound = std::clamp(value, lo, hi);
+    Note(Kind::Value, name + " " + std::to_string(value) + " is not " + std::to_string(lo) + " to " +
+                          std::to_string(hi) + "; set to " + std::to_string(sound));
     value = sound;
   }
   // Drops keys outside [lo, hi] and clamps the states; the order of the kept keys stays.
@@ -59,8 +110,8 @@ class Mender {
     IntMap kept;
     for (auto [key, state] : map) {
       if (key < lo || key > hi) {
-        Note(std::string(name) + " key " + std::to_string(key) + " is not a " + keyName + " (" + std::to_string(lo) +
-             " to " + std::to_string(hi) + "); entry dropped");
+        Note(Kind::Value, std::string(name) + " key " + std::to_string(key) + " is not a " + keyName + " (" +
+                              std::to_string(lo) + " to " + std::to_string(hi) + "); entry dropped");
         continue;
       }
       Within(std::string(name) + " " + keyName + " " + std::to_string(key) + " state", state, stateLo, stateHi);
@@ -68,12 +119,15 @@ class Mender {
     }
     map = std::move(kept);
   }
-  int Count() const { return count_; }
 
  private:
   const std::string& file_;
-  int count_ = 0;
+  int changes_ = 0;
+  int listed_ = 0;
+  std::array<int, 4> unlisted_{};
 };
+
+using Kind = Mender::Kind;
 
 std::string Describe(const EquipData& item) {
   return "item of equipment " + std::to_string(item.config ? item.config->ID : 0) +
@@ -81,27 +135,45 @@ std::string Describe(const EquipData& item) {
          " in hole " + std::to_string(item.HoleID);
 }
 
+void MendGold(Mender& m, int& money) {
+  if (money >= 0) return;
+  if (money <= kWrappedGold) {
+    m.Note(Kind::Value, "Money " + std::to_string(money) + " wrapped past the most gold there is; set to " +
+                            std::to_string(kMostGold));
+    money = kMostGold;
+    return;
+  }
+  m.AtLeastZero("Money", money);
+}
+
 }  // namespace
 
 int SaveData::Mend(const GameModel& tables, const std::string& file) {
   Mender m(file);
-  m.AtLeastZero("Money", Money);
+  MendGold(m, Money);
   m.AtLeastZero("BuyCount", BuyCount);
   m.AtLeastZero("FusionCount", FusionCount);
   m.AtLeastZero("DrawCount", DrawCount);
+  m.Within("BuyCount", BuyCount, 0, kMostCount);
+  m.Within("FusionCount", FusionCount, 0, kMostCount);
+  m.Within("DrawCount", DrawCount, 0, kMostCount);
   m.Within("NowScenesID", NowScenesID, 1, 2);
+  m.Within<int64_t>("CommonClockInTime", CommonClockInTime, 0, kLastTime);
+  m.Within<int64_t>("AdClockInTime", AdClockInTime, 0, kLastTime);
+  m.Within<int64_t>("CommonDrawTime", CommonDrawTime, 0, kLastTime);
+  m.Within<int64_t>("AdDrawTime", AdDrawTime, 0, kLastTime);
 
   // A run can end one level past the last row of the tables.
   int lastLevel = 0;
   for (const auto& [scene, levels] : tables.DifficultyLevelConfigDic)
     for (const auto& [level, row] : levels) lastLevel = std::max(lastLevel, level);
-  m.Within("MaxDiffLevel", MaxDiffLevel, 1, lastLevel > 0 ? lastLevel + 1 : std::numeric_limits<int>::max());
+  m.Within("MaxDiffLevel", MaxDiffLevel, 1, lastLevel > 0 ? lastLevel + 1 : kMostCount);
 
   // With no equipment table loaded (already reported) no id can be judged.
   const bool judgeIds = !tables.EquipConfigDic.empty();
   if (judgeIds && !tables.EquipConfigDic.Contains(MaxFusionID) && tables.EquipConfigDic.Contains(kNewGameBestMerge)) {
-    m.Note("MaxFusionID " + std::to_string(MaxFusionID) + " is not in Config/EquipConfig; set to " +
-           std::to_string(kNewGameBestMerge));
+    m.Note(Kind::Value, "MaxFusionID " + std::to_string(MaxFusionID) + " is not in Config/EquipConfig; set to " +
+                            std::to_string(kNewGameBestMerge));
     MaxFusionID = kNewGameBestMerge;
   }
 
@@ -112,55 +184,77 @@ int SaveData::Mend(const GameModel& tables, const std::string& file) {
   // Items in list order: the first that stands in a hole keeps it.
   std::array<bool, kLastHole + 1> taken{};
   struct Misplaced {
-    std::shared_ptr<EquipData> Item;
+    size_t Index;
     std::string Why;
   };
   std::vector<Misplaced> misplaced;
-  for (const auto& item : EquipDataList) {
-    const int hole = item->HoleID;
-    const bool known = !judgeIds || tables.EquipConfigDic.Contains(item->config->ID);
+  for (size_t i = 0; i < EquipDataList.size(); ++i) {
+    const EquipData& item = *EquipDataList[i];
+    const int hole = item.HoleID;
+    const bool known = !judgeIds || tables.EquipConfigDic.Contains(item.config->ID);
     std::string why;
     if (hole < kFirstHole || hole > kLastHole)
       why = "hole " + std::to_string(hole) + " is not a hole (1 to 16)";
     else if (taken[hole])
       why = "hole " + std::to_string(hole) + " already holds an item";
-    else if (const int state = HoleDataDic.At(hole); state != HoleOccupied)
-      why = "hole " + std::to_string(hole) + " is marked " + HoleStateName(state);
-    else if (IsHaveBagGuide && IsGiftMount(hole))
-      why = "mount " + std::to_string(hole) + " takes the first-run gift while the bag tutorial is pending";
+    else if (const int* state = HoleDataDic.Find(hole); !state || *state != HoleOccupied)
+      why = "hole " + std::to_string(hole) + " is marked " + HoleStateName(state ? *state : HoleEmpty);
     else if (!known && hole > kLastStorageHole)
-      why = "equipment " + std::to_string(item->config->ID) + " is not in Config/EquipConfig and cannot be worn";
+      why = "equipment " + std::to_string(item.config->ID) + " is not in Config/EquipConfig and cannot be worn";
     if (why.empty()) {
       taken[hole] = true;
       // Harmless in storage; said every start, as it is not mended.
       if (!known)
-        engine::Log::Warning("Save file " + file + ": " + Describe(*item) + ": equipment " +
-                             std::to_string(item->config->ID) + " is not in Config/EquipConfig");
-    } else
-      misplaced.push_back({item, why});
+        m.Say(Kind::Unknown, Describe(item) + ": equipment " + std::to_string(item.config->ID) +
+                                 " is not in Config/EquipConfig");
+    } else {
+      misplaced.push_back({i, std::move(why)});
+    }
   }
   for (auto& [hole, state] : HoleDataDic)
     if (state == HoleOccupied && !taken[hole]) {
-      m.Note("hole " + std::to_string(hole) + " is marked occupied but holds no item; marked empty");
+      m.Note(Kind::Value, "hole " + std::to_string(hole) + " is marked occupied but holds no item; marked empty");
       state = HoleEmpty;
     }
-  for (const auto& [item, why] : misplaced) {
+  if (misplaced.empty()) {
+    m.Summarise();
+    return m.Changes();
+  }
+
+  // The free holes in the map's (ascending) order: storage, then mounts.
+  std::vector<int> freeStorage, freeMounts;
+  for (const auto& [hole, state] : HoleDataDic)
+    if (state == HoleEmpty) (hole <= kLastStorageHole ? freeStorage : freeMounts).push_back(hole);
+  size_t nextStorage = 0, nextMount = 0;
+  std::vector<bool> keptOut(EquipDataList.size(), false);
+  for (const auto& [index, why] : misplaced) {
+    EquipData& item = *EquipDataList[index];
+    const bool wearable = !judgeIds || tables.EquipConfigDic.Contains(item.config->ID);
     int free = 0;
-    for (const auto& [hole, state] : HoleDataDic)
-      if (hole <= kLastStorageHole && state == HoleEmpty) {
-        free = hole;
-        break;
-      }
+    if (nextStorage < freeStorage.size())
+      free = freeStorage[nextStorage++];
+    else if (wearable && nextMount < freeMounts.size())
+      free = freeMounts[nextMount++];
     if (free) {
-      m.Note(Describe(*item) + ": " + why + "; moved to storage hole " + std::to_string(free));
-      item->HoleID = free;
+      m.Note(Kind::Moved, Describe(item) + ": " + why + "; moved to " + (free <= kLastStorageHole ? "storage hole " : "mount ") +
+                              std::to_string(free));
+      item.HoleID = free;
       HoleDataDic.At(free) = HoleOccupied;
     } else {
-      m.Note(Describe(*item) + ": " + why + "; no storage hole is free, kept out of play");
-      EquipDataList.erase(std::find(EquipDataList.begin(), EquipDataList.end(), item));
+      m.Say(Kind::KeptOut, Describe(item) + ": " + why +
+                               "; no hole is free, so it stays in the save as it is, out of play until a start finds "
+                               "a free hole for it");
+      keptOut[index] = true;
     }
   }
-  return m.Count();
+  // Kept-out items leave the list in one pass, keeping the order of both.
+  EquipList placed;
+  placed.reserve(EquipDataList.size());
+  for (size_t i = 0; i < EquipDataList.size(); ++i)
+    (keptOut[i] ? KeptOutEquipList : placed).push_back(std::move(EquipDataList[i]));
+  EquipDataList = std::move(placed);
+  m.Summarise();
+  return m.Changes();
 }
 
 }  // namespace game

@@ -208,6 +208,7 @@ SaveData::SaveData() : CommonClockInDic(NewClockInTrack()), AdClockInDic(NewCloc
 void SaveData::SaveGameData() {
   const GameModel* m = GameModel::Instance();
   EquipDataList = m->EquipDataList;
+  KeptOutEquipList = m->KeptOutEquipList;
   HoleDataDic = m->HoleDataDic;
   Money = m->Money;
   BuyCount = m->BuyCount;
@@ -231,6 +232,7 @@ std::string SaveData::ToJson() const {
   Json root = Json::object();
   Json list = Json::array();
   for (const auto& item : EquipDataList) list.push_back(item ? EquipToJson(*item) : Json(nullptr));
+  for (const auto& item : KeptOutEquipList) list.push_back(item ? EquipToJson(*item) : Json(nullptr));
   root["EquipDataList"] = std::move(list);
   root["HoleDataDic"] = MapToJson(HoleDataDic);
   root["Money"] = Money;

@@ -29,6 +29,10 @@ class SaveData {
   int64_t AdDrawTime = 0;
   IntMap CommonClockInDic;
   IntMap AdClockInDic;
+  // Not a member of its own in the file: owned items that the repair on loading found no
+  // hole for, kept as they were. They are written after `EquipDataList` in the same array,
+  // so the next start reads them again and places them once a hole is free.
+  EquipList KeptOutEquipList;
 
   SaveData();
   // Copies the current state from the game model; both tutorial flags are written as
@@ -44,13 +48,17 @@ class SaveData {
   static bool FromJson(std::string_view text, SaveData& out, std::string& error);
 
   // Puts a record that read well back within the game's meaning, against the loaded tables:
-  // counts and gold below 0, a scene other than day or night, a best level beyond the
+  // counts below 0, gold below 0 (gold far below 0 wrapped past the maximum and becomes the
+  // maximum), counts, claim and spin times beyond the bounds within which the game's own
+  // sums on them cannot overflow, a scene other than day or night, a best level beyond the
   // tables, hole and check-in keys and states outside their range, an unknown best merge.
   // An item that cannot stand in its hole (no such hole, the hole already taken or not
-  // marked occupied, an unknown equipment id on a mount, a mount that the first-run gift
-  // fills while the bag tutorial is pending) moves to the first free storage
-  // hole, or with none free is kept out of play. Logs one warning line per change, naming
-  // `file`; returns the number of changes (0 for a sound save, which stays as it is).
+  // marked occupied, an unknown equipment id on a mount) moves to the first free storage
+  // hole, else to the first free mount when it can be worn; with no hole free it moves,
+  // untouched, to `KeptOutEquipList`. No item is dropped. Logs a warning line per change or
+  // notice naming `file`, the first few in full and then one line counting the rest; returns
+  // the number of changes (0 for a sound save, which stays as it is; items kept out as they
+  // were are no change).
   int Mend(const GameModel& tables, const std::string& file);
 };
 

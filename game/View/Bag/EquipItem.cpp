@@ -140,6 +140,9 @@ void EquipItem::Drop() {
     return;
   }
   if (dragged == into) return;
+  // A result missing from the table (a save from another table version, a row that did not
+  // load) would take both items and give none: the drop is refused and nothing changes.
+  if (!gm->CanAddEquip(dragged->FusionID, "Merge into hole " + std::to_string(target->HoleID))) return;
   Merge(target, dragged, into);
 }
 

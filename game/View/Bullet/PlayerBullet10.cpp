@@ -4,9 +4,6 @@
 #include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
-#include "engine/Fx/Bomb.h"
-#include "engine/Physics/Rigidbody.h"
-#include "game/Model/ItemData/EquipData/EquipData.h"
 
 namespace game {
 
@@ -14,30 +11,20 @@ using namespace engine;
 
 void PlayerBullet10::InitAt(std::shared_ptr<EquipData> equip, float fireSpeed, Vector3 fireAngle,
                             GameObject* MonsterObj) {
-  Transform* t = GetTransform();
-  Hurt = equip ? equip->Hurt : 0;
-  FireSpeed = fireSpeed;
-  FireAngle = fireAngle;
-  t->SetRotation(Quaternion::LookRotation(FireAngle, Vector3::Up()));
-  EndPoint = GroundPointUnder(MonsterObj, t);
-  Lob(t, EndPoint, kFlightSeconds);
+  Aim(std::move(equip), fireSpeed, fireAngle, MonsterObj);
+  Lob(GetTransform(), EndPoint, kFlightSeconds);
 }
 
 void PlayerBullet10::Start() {
-  Rig = GetComponent<Rigidbody>();
-  BlastBomb = GetComponent<Bomb>();
-  if (Transform* m = GetTransform()->Find("Model")) Model = m->GetGameObject();
+  LobbedShell::Start();
   Transform* t = GetTransform();
   SpawnEffect(flash, t->Position(), Quaternion::LookRotation(t->Forward()));
-  BombTime = 0;
-  IsBomb = false;
-  Destroy(GetGameObject(), kLifetimeSeconds);
 }
 
 void PlayerBullet10::FixedUpdate() {
   if (IsBomb) return;
   const float dt = Time::FixedDeltaTime();
-  if (Model) Model->GetTransform()->Rotate(Vector3::Up(), kSpinDegreesPerSecond * dt, Space::Self);
+  Spin(dt);
   BombTime += dt;
   if (BombTime >= kExplosionSeconds) Explode();
 }
@@ -46,11 +33,8 @@ void PlayerBullet10::Explode() {
   IsBomb = true;
   Transform* t = GetTransform();
   const Vector3 p = t->Position();
-  DamageSphere(p, BombRange, Hurt, FireAngle);
-  if (BlastBomb) BlastBomb->Explode(0);
-  Freeze(Rig.Get());
-  FireSpeed = 0;
-  SpawnEffect(hit, {p.x, kGroundY, p.z}, t->Rotation());
+  Strike(p);
+  SpawnEffect(hit, OnGround(p), t->Rotation());
   Destroy(GetGameObject());
 }
 

@@ -1,11 +1,7 @@
 #include "game/View/Bullet/PlayerBullet7.h"
 
-#include "engine/Core/GameObject.h"
-#include "engine/Core/Scene.h"
 #include "engine/Core/Time.h"
 #include "engine/Core/Transform.h"
-#include "engine/Fx/Bomb.h"
-#include "engine/Physics/Rigidbody.h"
 #include "game/Model/ItemData/EquipData/EquipData.h"
 
 namespace game {
@@ -14,23 +10,11 @@ using namespace engine;
 
 void PlayerBullet7::InitAt(std::shared_ptr<EquipData> equip, float fireSpeed, Vector3 fireAngle,
                            GameObject* MonsterObj) {
-  Transform* t = GetTransform();
-  Hurt = equip ? equip->Hurt : 0;
-  FireSpeed = fireSpeed;
-  FireAngle = fireAngle;
-  t->SetRotation(Quaternion::LookRotation(FireAngle, Vector3::Up()));
-  EndPoint = GroundPointUnder(MonsterObj, t);
-  data = std::move(equip);
+  Aim(std::move(equip), fireSpeed, fireAngle, MonsterObj);
   BombNum = 0;
+  Transform* t = GetTransform();
   SpawnEffect(flash, t->Position(), Quaternion::LookRotation(t->Forward()));
   SpawnEffect(hit, EndPoint, HalfTurned(t->Rotation()), kHitEffectSeconds);
-}
-
-void PlayerBullet7::Start() {
-  Rig = GetComponent<Rigidbody>();
-  BlastBomb = GetComponent<Bomb>();
-  BombTime = 0;
-  Destroy(GetGameObject(), kLifetimeSeconds);
 }
 
 void PlayerBullet7::FixedUpdate() {
@@ -44,11 +28,8 @@ void PlayerBullet7::FixedUpdate() {
 }
 
 void PlayerBullet7::BombAt() {
-  DamageSphere(EndPoint, BombRange, Hurt, FireAngle);
   // The plugin's blast goes off where the shell stands, not at the ground point.
-  if (BlastBomb) BlastBomb->Explode(0);
-  Freeze(Rig.Get());
-  FireSpeed = 0;
+  Strike(EndPoint);
 }
 
 }  // namespace game

@@ -180,6 +180,8 @@ void MainGameView::BuyEquipBtnDown() {
   const int price = Price();
   if (gameModel->Money < price) return;
   GameManager* gm = GameManager::Instance.Get();
+  // A sold item the table lacks would be paid for and never given.
+  if (!gm->CanAddEquip(1101, "Purchase")) return;
   const int hole = gm->GetNullHoleID();
   if (hole != 0) {
     Play(&AudioManager::BuyDownAudio);

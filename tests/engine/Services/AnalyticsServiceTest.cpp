@@ -21,6 +21,7 @@
 #include "engine/Services/AnalyticsService.h"
 #include "engine/Services/MainThreadQueue.h"
 #include "engine/Services/WebRequest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -32,8 +33,7 @@ class ServicesTest : public ::testing::Test {
     AnalyticsService::Reset();
     WebRequest::Reset();
     Scene::Reset();
-    char pattern[] = "/tmp/ra-services-XXXXXX";
-    Dir = mkdtemp(pattern);
+    Dir = testsupport::NewTempFolder("ra-services");
     Application::SetPersistentDataPath(Dir);
   }
   void TearDown() override {

@@ -12,6 +12,7 @@
 
 #include "engine/Services/FileAccess.h"
 #include "tests/engine/Services/WriteFailure.h"
+#include "tests/support/TempFolder.h"
 
 using engine::FileAccess;
 
@@ -20,8 +21,7 @@ namespace {
 class FileAccessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ra-files-XXXXXX";
-    Dir = mkdtemp(pattern);
+    Dir = testsupport::NewTempFolder("ra-files");
   }
   void TearDown() override { std::filesystem::remove_all(Dir); }
   std::string Path(const std::string& name) const { return FileAccess::Combine(Dir, name); }

@@ -69,6 +69,72 @@ TEST(JsonText, TryParseRefusesWhatIsNotJson) {
   }
 }
 
+// Nesting of `depth` arrays (or objects holding "k") around `inner`.
+std::string Nested(int depth, bool objects, const std::string& inner = "1") {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += objects ? "{\"k\":" : "[";
+  text += inner;
+  for (int i = 0; i < depth; ++i) text += objects ? "}" : "]";
+  return text;
+}
+
+TEST(JsonText, TryParseSaysAtWhichLineTheTextStopsBeingJson) {
+  const struct {
+    const char* Text;
+    const char* Said;
+  } cases[] = {
+      {"", "at line 1, column 1"},
+      {"{\n\"a\":\n}", "at line 3, column 1"},
+      {"{\"Money\":1,\n\n\"HoleDataDic\":[1,]}", "at line 3"},
+  };
+  for (const auto& c : cases) {
+    JsonText::Value v = 5;
+    std::string error;
+    EXPECT_FALSE(JsonText::TryParse(c.Text, v, error)) << c.Text;
+    EXPECT_EQ(error.rfind("not valid JSON: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.Said), std::string::npos) << error;
+    EXPECT_TRUE(v.is_null());
+  }
+}
+
+TEST(JsonText, NestingBeyondTheLimitIsAParseErrorWithItsLineNotAStackOverflow) {
+  const int limit = JsonText::kMaxDepth;
+  std::string manyClosed = "[";
+  for (int i = 0; i < 100; ++i) manyClosed += Nested(limit - 1, false) + ",";
+  manyClosed += "0]";
+  const struct {
+    const char* Name;
+    std::string Text;
+    bool Parses;
+    const char* Said;
+  } cases[] = {
+      {"arrays at the limit", Nested(limit, false), true, ""},
+      {"objects at the limit", Nested(limit, true), true, ""},
+      {"arrays one past", Nested(limit + 1, false), false, "nested deeper than 64 levels at line 1"},
+      {"objects one past", Nested(limit + 1, true), false, "nested deeper than 64 levels at line 1"},
+      {"a hostile save's 60,000 levels", "{\"Money\":1,\n\"x\":" + Nested(60000, false) + "}", false,
+       "nested deeper than 64 levels at line 2"},
+      {"objects 60,000 deep", Nested(60000, true), false, "at line 1"},
+      {"brackets inside strings do not count", "[\"" + std::string(500, '[') + "\\\"{{{\"]", true, ""},
+      {"closed levels do not add up", manyClosed, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    JsonText::Value v;
+    std::string error;
+    EXPECT_EQ(JsonText::TryParse(c.Text, v, error), c.Parses) << error;
+    if (!c.Parses) {
+      EXPECT_EQ(error.rfind("not valid JSON: ", 0), 0u) << error;
+      EXPECT_NE(error.find(c.Said), std::string::npos) << error;
+      EXPECT_TRUE(v.is_null());
+    } else {
+      // What parses can be copied and written out again.
+      JsonText::Value copy = v;
+      EXPECT_EQ(JsonText::DumpCompact(copy), JsonText::DumpCompact(v));
+    }
+  }
+}
+
 TEST(JsonText, BrokenUtf8IsReplacedSoTheTextStillParses) {
   JsonText::Value doc = JsonText::Value::array({std::string("a\xFF" "b\xC3")});
   const std::string text = JsonText::DumpCompact(doc);

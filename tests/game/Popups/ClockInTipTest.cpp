@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/Core/Log.h"
 #include "engine/UI/Text.h"
 #include "game/Manager/TipManager/Tip/ClockInRewardItem.h"
 #include "game/Manager/TipManager/Tip/ClockInTip.h"
@@ -293,6 +294,62 @@ TEST_F(ClockInTipTest, AnAdThatDoesNotPayOrFindsTheBagFullClaimsNothing) {
   EXPECT_TRUE(Tip().AdBtn->Interactable);
   EXPECT_EQ(ReadFile(SavePath()), saved);
   EXPECT_EQ(CountEvents("clockintip_ad_onclick:1"), 0);
+}
+
+// An item reward whose equipment the table lacks (a row that did not load) is never given
+// for nothing: the day stays claimable, no ad is watched for it, one line says why.
+TEST_F(ClockInTipTest, AnItemRewardTheTableLacksUsesNoDayUp) {
+  struct Row {
+    const char* Name;
+    bool AdTrack;
+    bool DuringTheAd;  // the row goes missing while the ad runs
+    const char* Said;
+  };
+  const Row rows[] = {
+      {"free track, unknown item id", false, false, "Free check-in of day 1 refused: equipment 9999 is not in Config/EquipConfig"},
+      {"ad track, row missing", true, false, "Ad check-in of day 1 refused: equipment 1101 is not in Config/EquipConfig"},
+      {"ad track, row gone when the ad pays", true, true, "Ad check-in of day 1 refused: equipment 1101"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TearDown();
+    SetUp();
+    Start(Utc(2027, 1, 5, 10));
+    WaitForAds();
+    auto& day1 = *Model->ClockInConfigDic.At(1);
+    day1.RewardType = 1;
+    day1.RewardID = 9999;
+    if (r.AdTrack && !r.DuringTheAd) DropEquipRow(1101);
+    Open();
+    const std::string saved = ReadFile(SavePath());
+    const int money = Model->Money;
+    LogCapture log;
+    if (r.AdTrack) {
+      Tip().AdBtn->Press();
+      if (r.DuringTheAd) {
+        DropEquipRow(1101);
+        WatchAd();
+      } else {
+        EXPECT_EQ(AdShows(), 0) << "no ad is shown for a reward that cannot be given";
+      }
+    } else {
+      Tip().GetBtn->Press();
+    }
+    EXPECT_EQ(log.Count(r.Said), 1);
+    EXPECT_EQ(r.AdTrack ? Ad(1) : Free(1), 2) << "the day stays claimable";
+    EXPECT_EQ(r.AdTrack ? Model->AdClockInTime : Model->CommonClockInTime, 0);
+    EXPECT_TRUE((r.AdTrack ? Tip().AdBtn : Tip().GetBtn)->Interactable);
+    EXPECT_EQ(ItemIn(1), 0);
+    EXPECT_EQ(Model->Money, money);
+    if (r.DuringTheAd) {
+      // The ad's end saves the state as it stands, the day still claimable.
+      EXPECT_EQ(Save()["AdClockInDic"]["1"], 2);
+      EXPECT_EQ(Save()["AdClockInTime"], 0);
+    } else {
+      EXPECT_EQ(ReadFile(SavePath()), saved);
+    }
+    EXPECT_EQ(CountEvents(r.AdTrack ? "clockintip_ad_onclick:1" : "clockintip_common_onclick:1"), 0);
+  }
 }
 
 TEST_F(ClockInTipTest, ClaimingDaySevenHidesTheTrackButton) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/Core/Log.h"
+
 #include <cmath>
 #include <limits>
 
@@ -183,6 +185,24 @@ TEST_F(DrawTipTest, AFullBagRefusesTheSpinBeforeItStarts) {
   EXPECT_EQ(SystemTips(1), 2);
   EXPECT_EQ(AdShows(), 0);
   EXPECT_EQ(Model->AdDrawTime, 0);
+}
+
+TEST_F(DrawTipTest, AWheelWhosePrizeTheTableLacksDoesNotTurnAndUsesNoSpin) {
+  Start(Utc(2027, 1, 3, 9));
+  WaitForAds();
+  DropEquipRow(1106);
+  Open();
+  LogCapture log;
+  Tip().SpinBtn->Press();
+  EXPECT_EQ(log.Count("Wheel spin refused: equipment 1106 is not in Config/EquipConfig"), 1);
+  EXPECT_FALSE(Tip().IsRotating());
+  EXPECT_TRUE(Tip().SpinBtn->Interactable);
+  EXPECT_EQ(Model->CommonDrawTime, 0);
+  Tip().AdSpinBtnDown();
+  EXPECT_EQ(log.Count("Wheel spin refused"), 2);
+  EXPECT_EQ(AdShows(), 0) << "no ad is watched for it";
+  EXPECT_EQ(Model->AdDrawTime, 0);
+  EXPECT_EQ(Model->DrawCount, 0);
 }
 
 TEST_F(DrawTipTest, TwoSpinsFillTheBoxWhichPaysAndStartsAgain) {

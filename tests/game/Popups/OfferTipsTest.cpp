@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Core/Log.h"
 #include "engine/UI/Text.h"
 #include "game/Manager/TipManager/Tip/AddTimeTip.h"
 #include "game/Manager/TipManager/Tip/FusionRewardTip.h"
@@ -115,6 +116,19 @@ TEST_F(OfferTipsTest, MergeRewardAsksForAFreeHoleBeforeTheAd) {
   Tips->FusionRewardTip->RewardADBtnDown();
   EXPECT_EQ(SystemTips(2), 1);
   EXPECT_EQ(SystemTips(1), 1);
+}
+
+TEST_F(OfferTipsTest, AMergeRewardTheTableLacksIsOfferedNoAd) {
+  WaitForAds();
+  DropEquipRow(1104);
+  Tips->OpenFusionRewardTip(1104);
+  RunSeconds(0.5);
+  LogCapture log;
+  Tips->FusionRewardTip->RewardADBtnDown();
+  EXPECT_EQ(log.Count("Merge reward refused: equipment 1104 is not in Config/EquipConfig"), 1);
+  EXPECT_EQ(AdShows(), 0);
+  EXPECT_EQ(CountEvents("fusiontip_ad_onclick:onclick"), 0);
+  EXPECT_EQ(ItemIn(1), 0);
 }
 
 // Each offer watched to the end grants what it promised and saves; closed early it grants

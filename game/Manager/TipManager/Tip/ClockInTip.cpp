@@ -43,6 +43,12 @@ void Grant(int type, int id, int num) {
   gm->AddEquip(bag, id);
 }
 
+// An item reward whose equipment the table lacks cannot be given: the day is not used up.
+bool Grantable(int type, int id, int day, const char* track) {
+  GameManager* gm = GameManager::Instance.Get();
+  return type != 1 || !gm || gm->CanAddEquip(id, std::string(track) + " check-in of day " + std::to_string(day));
+}
+
 }  // namespace
 
 void ClockInTip::Awake() {
@@ -138,6 +144,7 @@ void ClockInTip::GetBtnDown() {
   }
   const auto* row = model->ClockInConfigDic.Find(day);
   if (!row || !*row) return;
+  if (!Grantable((*row)->RewardType, (*row)->RewardID, day, "Free")) return;
   if ((*row)->RewardType == 1 && S::NullHoleID() == 0) {
     S::SystemTip(1);
     return;
@@ -164,6 +171,10 @@ void ClockInTip::AdBtnDown() {
     S::SystemTip(1);
     return;
   }
+  // Asked before the ad, so that a watched ad never pays for a reward that cannot be given.
+  if (const int day = FirstClaimableDay(GameModel::Instance()->AdClockInDic); day != 0)
+    if (const auto* row = GameModel::Instance()->ClockInConfigDic.Find(day); row && *row)
+      if (!Grantable((*row)->AdRewardType, (*row)->AdRewardID, day, "Ad")) return;
   Ref<ClockInTip> self = this;
   if (GoogleManager::Instance) GoogleManager::Instance->ShowRewardAd([self] {
     if (!self) return;
@@ -183,7 +194,7 @@ void ClockInTip::GrantAdReward() {
   S::Play(&AudioManager::BtnDownAudio);
   const int day = FirstClaimableDay(model->AdClockInDic);
   const auto* row = day ? model->ClockInConfigDic.Find(day) : nullptr;
-  if (row && *row) {
+  if (row && *row && Grantable((*row)->AdRewardType, (*row)->AdRewardID, day, "Ad")) {
     const int64_t now = GetUtcTimestamp();
     AfterClaim(AdBtn.Get(), AdBtnTime, day, now);
     S::Play(&AudioManager::BuyDownAudio);

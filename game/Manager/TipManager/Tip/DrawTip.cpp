@@ -34,6 +34,21 @@ void DrawTip::Awake() {
   if (BoxBtn) BoxBtn->OnClick.AddListener([this] { BoxBtnDown(); });
 }
 
+namespace {
+
+// A spin whose prize could be an item the equipment table lacks would be used up for
+// nothing: the wheel turns only when every item prize can be given.
+bool PrizesGrantable() {
+  GameManager* gm = GameManager::Instance.Get();
+  if (!gm) return true;
+  for (int sector = 0; sector < WheelPrize::kSectors; ++sector)
+    if (const WheelPrize prize = WheelPrize::OfSector(sector); !prize.IsGold() && !gm->CanAddEquip(prize.EquipID, "Wheel spin"))
+      return false;
+  return true;
+}
+
+}  // namespace
+
 bool DrawTip::IsTimestampToday(int64_t timestamp) const { return TipClock::IsTimestampToday(timestamp); }
 int64_t DrawTip::GetUtcTimestamp() const { return TipClock::GetUtcTimestamp(); }
 
@@ -65,6 +80,7 @@ void DrawTip::SpinBtnDown() {
     S::SystemTip(1);
     return;
   }
+  if (!PrizesGrantable()) return;
   GameModel::Instance()->CommonDrawTime = GetUtcTimestamp();
   if (SpinBtn) SpinBtn->Interactable = false;
   StartRotation();
@@ -81,6 +97,7 @@ void DrawTip::AdSpinBtnDown() {
     S::SystemTip(1);
     return;
   }
+  if (!PrizesGrantable()) return;
   S::Event("drawtip_ad_onclick", "ad_state", "onclick");
   S::Play(&AudioManager::BtnDownAudio);
   Ref<DrawTip> self = this;

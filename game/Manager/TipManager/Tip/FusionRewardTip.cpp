@@ -54,6 +54,8 @@ void FusionRewardTip::RewardADBtnDown() {
     S::SystemTip(1);
     return;
   }
+  // Nor in an item the equipment table lacks.
+  if (GameManager* gm = GameManager::Instance.Get(); gm && !gm->CanAddEquip(FusionRewardID, "Merge reward")) return;
   S::Event("fusiontip_ad_onclick", "ad_state", "onclick");
   S::Play(&AudioManager::BtnDownAudio);
   Ref<FusionRewardTip> self = this;
