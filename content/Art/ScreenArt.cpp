@@ -21,9 +21,7 @@ void PaintCard(Painter& p, bool night) {
   const Color floorB = night ? Color::Rgb255(32, 46, 78) : Color::Rgb255(150, 166, 100);
   const float radius = 36;
   auto inCard = [&](float x, float y) {
-    const float qx = std::fabs(x - kCardW / 2.0f) - (kCardW / 2.0f - radius);
-    const float qy = std::fabs(y - kCardH / 2.0f) - (kCardH / 2.0f - radius);
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+    return Painter::BoxDistance(x, y, kCardW / 2.0f, kCardH / 2.0f, kCardW / 2.0f, kCardH / 2.0f, radius);
   };
   // Sky in bands so the gradient needs no per-pixel colour.
   for (int band = 0; band < 25; ++band) {
