@@ -1,6 +1,7 @@
 #include "content/Art/PopupArt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "content/Art/Painter.h"
@@ -38,17 +39,22 @@ std::shared_ptr<Sprite> PopupArt::Wheel() {
   static const std::shared_ptr<Sprite> sprite =
       Draw("Wheel", 512, Color::Clear(), PaintBounds::Around(256, 256, 255), [](float x, float y) {
         const float c = 256, px = x - c, py = y - c, d = std::hypot(px, py);
-        const float outer = 254, rim = 232;
+        constexpr float outer = 254, rim = 232;
         if (d > outer + 1) return Color::Clear();
         Color col;
         if (d > rim) {
           col = Color::Rgb255(60, 40, 90);
           // Studs around the rim, one at each spoke and one between.
-          for (int k = 0; k < 16; ++k) {
-            const float a = k * 22.5f * Mathf::Deg2Rad;
-            const float sx = std::sin(a) * (rim + 11), sy = std::cos(a) * (rim + 11);
-            if (std::hypot(px - sx, py - sy) < 7) col = Color::Rgb255(255, 236, 150);
-          }
+          static const std::array<Vector2, 16> studs = [] {
+            std::array<Vector2, 16> at;
+            for (int k = 0; k < 16; ++k) {
+              const float a = k * 22.5f * Mathf::Deg2Rad;
+              at[static_cast<size_t>(k)] = {std::sin(a) * (rim + 11), std::cos(a) * (rim + 11)};
+            }
+            return at;
+          }();
+          for (const Vector2& stud : studs)
+            if (std::hypot(px - stud.x, py - stud.y) < 7) col = Color::Rgb255(255, 236, 150);
         } else {
           // Angle clockwise from straight up: turned counter-clockwise by a, the wheel brings
           // the sector drawn at a clockwise under the pointer on top.
@@ -160,14 +166,21 @@ std::shared_ptr<Sprite> PopupArt::GiftBox() {
 std::shared_ptr<Sprite> PopupArt::ClockFace() {
   static const std::shared_ptr<Sprite> sprite = Draw(
       "ClockFace", 128, Unseen(Color::Rgb255(60, 110, 200)), PaintBounds::Around(64, 64, 62.5f), [](float x, float y) {
-        const float c = 64, d = std::hypot(x - c, y - c);
+        constexpr float c = 64;
+        const float d = std::hypot(x - c, y - c);
         Color col = d > 52 ? Color::Rgb255(60, 110, 200) : Color::Rgb255(250, 250, 255);
-        for (int k = 0; k < 12; ++k) {
-          const float a = k * 30 * Mathf::Deg2Rad;
-          if (Painter::SegmentDistance(x, y, c + std::sin(a) * 40, c + std::cos(a) * 40, c + std::sin(a) * 47,
-                                       c + std::cos(a) * 47) < 2.5f)
-            col = Color::Rgb255(40, 40, 60);
-        }
+        // The hour marks, each from 40 to 47 pixels out.
+        static const std::array<std::array<float, 4>, 12> marks = [] {
+          std::array<std::array<float, 4>, 12> at;
+          for (int k = 0; k < 12; ++k) {
+            const float a = k * 30 * Mathf::Deg2Rad;
+            at[static_cast<size_t>(k)] = {c + std::sin(a) * 40, c + std::cos(a) * 40, c + std::sin(a) * 47,
+                                          c + std::cos(a) * 47};
+          }
+          return at;
+        }();
+        for (const auto& m : marks)
+          if (Painter::SegmentDistance(x, y, m[0], m[1], m[2], m[3]) < 2.5f) col = Color::Rgb255(40, 40, 60);
         // Hands at ten to two.
         if (Painter::SegmentDistance(x, y, c, c, c - 22, c + 14) < 4 ||
             Painter::SegmentDistance(x, y, c, c, c + 26, c + 22) < 3)
