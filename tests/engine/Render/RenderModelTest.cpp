@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Core/Core.h"
 #include "engine/Render/Render.h"
 
@@ -64,6 +66,53 @@ TEST(Camera, PerspectiveScreenPointsRoundTripAndCentreLiesAhead) {
   Vector3 toWorld = (world - r.Origin).Normalized();
   EXPECT_NEAR(Vector3::Dot(toWorld, r.Direction), 1.0f, 1e-4f);
   Scene::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// Each way of reaching a deferred texture's pixels paints it, once, before it answers; a
+// texture nobody reads is never painted.
+TEST(Texture2D, PaintedOnDemandOnceByWhateverReachesItsPixelsFirst) {
+  struct Row {
+    const char* name;
+    std::function<void(Texture2D&)> reach;
+  };
+  const Row rows[] = {
+      {"Pixels", [](Texture2D& t) { EXPECT_EQ(t.Pixels()[4 * 5 + 1], 255) << "pixel (1, 1) green"; }},
+      {"GetPixel", [](Texture2D& t) { EXPECT_EQ(t.GetPixel(1, 1), Color(0, 1, 0, 1)); }},
+      {"MutablePixels", [](Texture2D& t) { EXPECT_EQ(t.MutablePixels()[4 * 5 + 1], 255); }},
+      {"SetPixel", [](Texture2D& t) {
+         t.SetPixel(0, 0, Color::White());
+         EXPECT_EQ(t.GetPixel(1, 1), Color(0, 1, 0, 1)) << "the painting came first";
+       }},
+      {"Fill", [](Texture2D& t) {
+         t.Fill(Color::Black());
+         EXPECT_EQ(t.GetPixel(1, 1), Color::Black()) << "the fill overwrote the painting";
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int paints = 0;
+    Texture2D tex(4, 3, Color(1, 0, 0, 1), [&](Texture2D& t) {
+      ++paints;
+      EXPECT_EQ(t.GetPixel(2, 2), Color(1, 0, 0, 1)) << "the painting starts from the fill";
+      t.SetPixel(1, 1, Color(0, 1, 0, 1));
+    });
+    EXPECT_EQ(tex.Width(), 4);
+    EXPECT_EQ(tex.Height(), 3);
+    EXPECT_FALSE(tex.HasPixels());
+    EXPECT_EQ(paints, 0) << "its size and version are known unpainted";
+    const uint64_t before = tex.Version();
+    row.reach(tex);
+    EXPECT_TRUE(tex.HasPixels());
+    EXPECT_EQ(paints, 1);
+    EXPECT_NE(tex.Version(), before) << "an upload made before the painting is out of date";
+    (void)tex.Pixels();
+    tex.GetPixel(0, 0);
+    EXPECT_EQ(paints, 1) << "painted once";
+  }
 }
 
 }  // namespace
