@@ -21,7 +21,10 @@ void AddQuad(Mesh& m, Vector3 c, Vector3 u, Vector3 v, Vector3 n) {
   m.Indices.insert(m.Indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
 }
 
-// A body of revolution about y from a profile of (radius, y) points, bottom to top.
+// A body of revolution about y from a profile of (radius, y) points, bottom to top. A point
+// on the axis closes the body there with a fan; a point given twice starts a new ring of
+// vertices there (a hard rim, as between a cylinder's side and its caps). Neither leaves a
+// triangle of no area, which would cost the rasteriser its setup and draw nothing.
 void Lathe(Mesh& m, const std::vector<Vector2>& profile, int segments) {
   auto base = static_cast<uint32_t>(m.Vertices.size());
   const int rings = static_cast<int>(profile.size());
@@ -33,11 +36,16 @@ void Lathe(Mesh& m, const std::vector<Vector2>& profile, int segments) {
       m.Normals.push_back({});
       m.UVs.push_back({static_cast<float>(s) / segments, static_cast<float>(r) / (rings - 1)});
     }
-  for (int r = 0; r + 1 < rings; ++r)
+  for (int r = 0; r + 1 < rings; ++r) {
+    const Vector2 lower = profile[r], upper = profile[r + 1];
+    const bool lowerOnAxis = std::fabs(lower.x) < 1e-6f, upperOnAxis = std::fabs(upper.x) < 1e-6f;
+    if ((lower.x == upper.x && lower.y == upper.y) || (lowerOnAxis && upperOnAxis)) continue;
     for (int s = 0; s < segments; ++s) {
       uint32_t a = base + r * (segments + 1) + s, b = a + 1, c = a + (segments + 1), d = c + 1;
-      m.Indices.insert(m.Indices.end(), {a, b, c, b, d, c});
+      if (!lowerOnAxis) m.Indices.insert(m.Indices.end(), {a, b, c});
+      if (!upperOnAxis) m.Indices.insert(m.Indices.end(), {b, d, c});
     }
+  }
 }
 
 std::shared_ptr<Mesh> Build(PrimitiveType type) {

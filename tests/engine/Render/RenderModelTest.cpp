@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Core/Core.h"
 #include "engine/Render/Render.h"
 
@@ -22,6 +24,17 @@ TEST(Mesh, PrimitiveNormalsPointOutwardAndBoundsAreUnit) {
     EXPECT_NEAR(m->BoundsMax().x, 0.5f, 1e-4f) << m->Name;
   }
   EXPECT_EQ(Mesh::Primitive(PrimitiveType::Cube), Mesh::Primitive(PrimitiveType::Cube));
+}
+
+TEST(Mesh, PrimitivesHaveNoTriangleOfNoArea) {
+  for (auto type : {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                    PrimitiveType::Plane, PrimitiveType::Quad}) {
+    auto m = Mesh::Primitive(type);
+    for (size_t i = 0; i + 2 < m->Indices.size(); i += 3) {
+      Vector3 a = m->Vertices[m->Indices[i]], b = m->Vertices[m->Indices[i + 1]], c = m->Vertices[m->Indices[i + 2]];
+      ASSERT_GT(Vector3::Cross(b - a, c - a).Magnitude(), 1e-6f) << m->Name << " triangle " << i / 3;
+    }
+  }
 }
 
 TEST(MeshRenderer, OwnMaterialIsCopiedOnFirstAccess) {
