@@ -1,6 +1,7 @@
 #include "app/Desktop/ScenePass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "app/Desktop/ShaderSources.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Render/Frustum.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSettings.h"
@@ -27,6 +29,14 @@ float Determinant3(const engine::Matrix4x4& m) {
   return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
          m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
          m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+}
+
+// How far the placement stretches a unit length at most, along any of its axes.
+float LargestScale(const engine::Matrix4x4& m) {
+  float largest = 0;
+  for (int c = 0; c < 3; ++c)
+    largest = std::max(largest, m.m[c][0] * m.m[c][0] + m.m[c][1] * m.m[c][1] + m.m[c][2] * m.m[c][2]);
+  return std::sqrt(largest);
 }
 
 // Items that may share one instanced draw.
@@ -164,11 +174,19 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& sc
                            const engine::Matrix4x4& viewProjection, bool sky, FrameStats& stats) {
   opaque_.clear();
   transparent_.clear();
+  const engine::Frustum frustum(viewProjection);
   for (engine::MeshRenderer* r : scene.Renderers) {
     const engine::GameObject* go = r->GetGameObject();
     if (!(camera.CullingMask & (1u << go->Layer))) continue;
-    const engine::Material* m = r->SharedMaterial() ? r->SharedMaterial().get() : &DefaultMaterial();
     const engine::Matrix4x4 model = go->GetTransform()->LocalToWorldMatrix();
+    // What lies wholly outside the camera's view is not sent to be drawn at all: most of the
+    // arena is off screen at any time.
+    const engine::Mesh::Sphere bounds = r->MeshData->BoundingSphere();
+    if (!frustum.MaySee(model.MultiplyPoint3x4(bounds.Centre), bounds.Radius * LargestScale(model))) {
+      ++stats.Culled;
+      continue;
+    }
+    const engine::Material* m = r->SharedMaterial() ? r->SharedMaterial().get() : &DefaultMaterial();
     Item item;
     item.MeshKey = r->MeshData.get();
     item.Mesh = &r->MeshData;
@@ -300,6 +318,7 @@ void ScenePass::DrawItems(std::vector<Item>& items, size_t firstInstance, FrameS
       }
     }
     stats.MeshInstances += count;
+    stats.Triangles += gpu->IndexCount / 3 * count;
     i = end;
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/Render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Math/Mathf.h"
@@ -137,6 +138,16 @@ Vector3 Mesh::BoundsMax() const {
   Vector3 r{-Mathf::Infinity, -Mathf::Infinity, -Mathf::Infinity};
   for (auto& v : Vertices) r = Vector3::Max(r, v);
   return Vertices.empty() ? Vector3{} : r;
+}
+
+Mesh::Sphere Mesh::BoundingSphere() const {
+  if (sphereVersion_ == version_) return sphere_;
+  Sphere s;
+  s.Centre = (BoundsMin() + BoundsMax()) * 0.5f;
+  for (const Vector3& v : Vertices) s.Radius = std::max(s.Radius, Vector3::Distance(v, s.Centre));
+  sphere_ = s;
+  sphereVersion_ = version_;
+  return s;
 }
 
 }  // namespace engine

@@ -26,11 +26,19 @@ class Mesh {
   void RecalculateNormals();
   Vector3 BoundsMin() const;
   Vector3 BoundsMax() const;
+  // A sphere holding every vertex, centred on their box; found again after MarkChanged.
+  struct Sphere {
+    Vector3 Centre;
+    float Radius = 0;
+  };
+  Sphere BoundingSphere() const;
   uint64_t Version() const { return version_; }
   void MarkChanged() { ++version_; }
 
  private:
   uint64_t version_ = 1;
+  mutable uint64_t sphereVersion_ = 0;
+  mutable Sphere sphere_;
 };
 
 }  // namespace engine

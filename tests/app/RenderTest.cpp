@@ -307,6 +307,45 @@ TEST_F(RenderTest, ChangedPixelsAndMeshesAreUploadedAgain) {
   EXPECT_LT(At(Render(), centre).B, 50);
 }
 
+TEST_F(RenderTest, OnlyWhatLiesWhollyOutOfViewIsLeftOut) {
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  cam->GetTransform()->SetPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  auto cube = [](const char* name, engine::Vector3 at, engine::Vector3 scale, engine::Color c) {
+    auto material = std::make_shared<engine::Material>();
+    material->Shader = engine::ShaderKind::Unlit;
+    material->MainColor = c;
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->GetTransform()->SetPosition(at);
+    go->GetTransform()->SetLocalScale(scale);
+    go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Cube), material);
+  };
+  // The left edge of the view passes x = -3.25 at z = 0. The big block's centre lies beyond
+  // it, its scaled body reaches across; a unit cube there would be out of view.
+  cube("Block", {-5.5f, 0, 0}, {6, 2, 2}, engine::Color::Red());
+  cube("FarLeft", {-9, 3, 0}, {1, 1, 1}, engine::Color::Green());
+  cube("Behind", {0, 0, -14}, {1, 1, 1}, engine::Color::Green());
+  cube("PastFar", {0, 0, 1200}, {1, 1, 1}, engine::Color::Green());
+  cube("Ahead", {1, 0, 0}, {1, 1, 1}, engine::Color::Blue());
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> px = Render();
+  EXPECT_EQ(renderer_->Stats().Culled, 3);
+  EXPECT_EQ(renderer_->Stats().MeshInstances, 2);
+  const Rgb edge = At(px, {4, kHeight * 0.5f});
+  EXPECT_TRUE(edge.R > 200 && edge.G < 40 && edge.B < 40) << "the block across the edge is drawn";
+  const engine::Vector3 ahead = camera->WorldToScreenPoint({1, 0, 0});
+  EXPECT_GT(At(px, {ahead.x, ahead.y}).B, 200);
+  // Turned towards the cube on the left, the camera draws it.
+  cam->GetTransform()->SetRotation(engine::Quaternion::Euler(0, -42, 0));
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> turned = Render();
+  const engine::Vector3 farLeft = camera->WorldToScreenPoint({-9, 3, 0});
+  EXPECT_GT(At(turned, {farLeft.x, farLeft.y}).G, 200);
+}
+
 TEST_F(RenderTest, WorldCanvasBarsShowTheirFillAtTheirPlaceInTheWorld) {
   // The camera faces a bar tilted like the robot's energy display, with a wall behind it
   // and a post in front of its left end.

@@ -37,6 +37,53 @@ TEST(Mesh, PrimitivesHaveNoTriangleOfNoArea) {
   }
 }
 
+TEST(Mesh, BoundingSphereHoldsEveryVertexAndFollowsAChange) {
+  for (auto type : {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+    auto m = Mesh::Primitive(type);
+    const Mesh::Sphere s = m->BoundingSphere();
+    for (const Vector3& v : m->Vertices) ASSERT_LE(Vector3::Distance(v, s.Centre), s.Radius + 1e-5f) << m->Name;
+    // Not much larger than the shape: the farthest vertex lies on it.
+    EXPECT_GT(s.Radius, Vector3::Distance(m->BoundsMax(), s.Centre) * 0.5f) << m->Name;
+  }
+  Mesh copy = *Mesh::Primitive(PrimitiveType::Cube);
+  EXPECT_NEAR(copy.BoundingSphere().Radius, std::sqrt(0.75f), 1e-5f);
+  for (auto& v : copy.Vertices) v = v * 4.0f + Vector3{10, 0, 0};
+  copy.MarkChanged();
+  const Mesh::Sphere moved = copy.BoundingSphere();
+  EXPECT_NEAR(moved.Centre.x, 10.0f, 1e-4f);
+  EXPECT_NEAR(moved.Radius, 4.0f * std::sqrt(0.75f), 1e-4f) << "found again for the new shape";
+}
+
+// The camera at the origin looking along +z, 90 degrees up and across, near 1, far 100.
+TEST(Frustum, LeavesOutOnlySpheresWhollyOutsideAPlane) {
+  const Frustum view(Matrix4x4::Perspective(90, 1, 1, 100));
+  struct Case {
+    const char* Name;
+    Vector3 Centre;
+    float Radius;
+    bool Seen;
+  };
+  const Case cases[] = {
+      {"straight ahead", {0, 0, 10}, 1, true},
+      {"behind the eye", {0, 0, -5}, 1, false},
+      {"behind, large enough to reach past the near plane", {0, 0, -5}, 7, true},
+      {"past the far plane", {0, 0, 110}, 5, false},
+      {"reaching back over the far plane", {0, 0, 103}, 5, true},
+      {"off to the left", {-15, 0, 10}, 2, false},
+      {"centre off to the left, body across the edge", {-11, 0, 10}, 2, true},
+      {"off to the right", {15, 0, 10}, 2, false},
+      {"below", {0, -15, 10}, 2, false},
+      {"above, body across the edge", {0, 11, 10}, 2, true},
+      {"above", {0, 15, 10}, 2, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(view.MaySee(c.Centre, c.Radius), c.Seen) << c.Name;
+  // The same volume seen through a camera placed and turned in the world.
+  Matrix4x4 place = Matrix4x4::TRS({5, 20, -15}, Quaternion::Euler(60, 30, 0), Vector3::One());
+  const Frustum turned(Matrix4x4::Perspective(90, 1, 1, 100) * place.Inverse());
+  for (const Case& c : cases)
+    EXPECT_EQ(turned.MaySee(place.MultiplyPoint3x4(c.Centre), c.Radius), c.Seen) << "turned: " << c.Name;
+}
+
 TEST(MeshRenderer, OwnMaterialIsCopiedOnFirstAccess) {
   Scene::Reset();
   auto shared = std::make_shared<Material>();
