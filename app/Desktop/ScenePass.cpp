@@ -9,6 +9,7 @@
 #include "app/Desktop/ShaderSources.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Mathf.h"
 #include "engine/Render/Frustum.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
@@ -175,6 +176,10 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& sc
   opaque_.clear();
   transparent_.clear();
   const engine::Frustum frustum(viewProjection);
+  // Pixels on screen per world unit across, at unit distance (perspective) or anywhere.
+  const engine::Matrix4x4 projection = camera.ProjectionMatrix();
+  const float pixelsPerUnit = projection.At(1, 1) * camera.PixelRect().height * 0.5f;
+  const bool perspective = !camera.Orthographic;
   for (engine::MeshRenderer* r : scene.Renderers) {
     const engine::GameObject* go = r->GetGameObject();
     if (!(camera.CullingMask & (1u << go->Layer))) continue;
@@ -182,14 +187,24 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& sc
     // What lies wholly outside the camera's view is not sent to be drawn at all: most of the
     // arena is off screen at any time.
     const engine::Mesh::Sphere bounds = r->MeshData->BoundingSphere();
-    if (!frustum.MaySee(model.MultiplyPoint3x4(bounds.Centre), bounds.Radius * LargestScale(model))) {
+    const engine::Vector3 centre = model.MultiplyPoint3x4(bounds.Centre);
+    const float radius = bounds.Radius * LargestScale(model);
+    if (!frustum.MaySee(centre, radius)) {
       ++stats.Culled;
       continue;
     }
+    // A round part far off or small shows a handful of pixels: a simpler build of it draws
+    // the same outline with a fraction of the triangles.
+    float pixels = radius * pixelsPerUnit;
+    if (perspective) {
+      const float z = view.MultiplyPoint3x4(centre).z;
+      pixels = z > radius ? pixels / std::sqrt(z * z - radius * radius) : engine::Mathf::Infinity;
+    }
+    const std::shared_ptr<const engine::Mesh>& mesh = engine::Mesh::ForScreenRadius(r->MeshData, pixels);
     const engine::Material* m = r->SharedMaterial() ? r->SharedMaterial().get() : &DefaultMaterial();
     Item item;
-    item.MeshKey = r->MeshData.get();
-    item.Mesh = &r->MeshData;
+    item.MeshKey = mesh.get();
+    item.Mesh = &mesh;
     item.Material = m;
     item.Texture = textures_.Get(m->MainTexture);
     item.Depth = view.MultiplyPoint3x4(model.GetPosition()).z;

@@ -49,6 +49,40 @@ void Lathe(Mesh& m, const std::vector<Vector2>& profile, int segments) {
   }
 }
 
+// A round primitive with that many segments around and steps over each quarter turn of its
+// profile (the cylinder has none).
+std::shared_ptr<Mesh> BuildRound(PrimitiveType type, int segments, int steps) {
+  auto m = std::make_shared<Mesh>();
+  std::vector<Vector2> prof;
+  switch (type) {
+    case PrimitiveType::Sphere:
+      m->Name = "Sphere";
+      for (int i = 0; i <= 2 * steps; ++i) {
+        float a = -Mathf::PI / 2 + Mathf::PI * i / (2 * steps);
+        prof.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
+      }
+      break;
+    case PrimitiveType::Capsule:
+      m->Name = "Capsule";
+      for (int i = 0; i <= steps; ++i) {
+        float a = -Mathf::PI / 2 + Mathf::PI / 2 * i / steps;
+        prof.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a)});
+      }
+      for (int i = 0; i <= steps; ++i) {
+        float a = Mathf::PI / 2 * i / steps;
+        prof.push_back({0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+      }
+      break;
+    default:
+      m->Name = "Cylinder";
+      prof = {{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}};
+      break;
+  }
+  Lathe(*m, prof, segments);
+  m->RecalculateNormals();
+  return m;
+}
+
 std::shared_ptr<Mesh> Build(PrimitiveType type) {
   auto m = std::make_shared<Mesh>();
   switch (type) {
@@ -71,50 +105,50 @@ std::shared_ptr<Mesh> Build(PrimitiveType type) {
       m->Name = "Quad";
       AddQuad(*m, {0, 0, 0}, {0.5f, 0, 0}, {0, 0.5f, 0}, {0, 0, -1});
       return m;
-    case PrimitiveType::Sphere: {
-      m->Name = "Sphere";
-      std::vector<Vector2> prof;
-      const int rings = 12;
-      for (int i = 0; i <= rings; ++i) {
-        float a = -Mathf::PI / 2 + Mathf::PI * i / rings;
-        prof.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
-      }
-      Lathe(*m, prof, 16);
-      m->RecalculateNormals();
-      return m;
-    }
-    case PrimitiveType::Capsule: {
-      m->Name = "Capsule";
-      std::vector<Vector2> prof;
-      for (int i = 0; i <= 6; ++i) {
-        float a = -Mathf::PI / 2 + Mathf::PI / 2 * i / 6;
-        prof.push_back({0.5f * std::cos(a), -0.5f + 0.5f * std::sin(a)});
-      }
-      for (int i = 0; i <= 6; ++i) {
-        float a = Mathf::PI / 2 * i / 6;
-        prof.push_back({0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-      }
-      Lathe(*m, prof, 16);
-      m->RecalculateNormals();
-      return m;
-    }
-    case PrimitiveType::Cylinder: {
-      m->Name = "Cylinder";
-      Lathe(*m, {{0.0f, -1.0f}, {0.5f, -1.0f}, {0.5f, -1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}}, 16);
-      m->RecalculateNormals();
-      return m;
-    }
+    case PrimitiveType::Sphere:
+      return BuildRound(type, 16, 6);
+    case PrimitiveType::Capsule:
+      return BuildRound(type, 16, 6);
+    case PrimitiveType::Cylinder:
+      return BuildRound(type, 16, 0);
   }
   return m;
 }
 
+// A simpler build of a round primitive and the largest radius on screen, in pixels, at
+// which it stands in for the full one: a circle of n segments strays R (1 - cos(pi / n))
+// inside the round outline at radius R, kept within half a pixel.
+struct Simpler {
+  std::shared_ptr<const Mesh> Build;
+  float MaxPixels;
+};
+constexpr float kOutlineTolerance = 0.5f;
+constexpr int kSimplerSegments[] = {4, 8, 12};  // coarsest first; each a multiple of 4 keeps the bounds
+
+std::shared_ptr<const Mesh> primitives[6];
+std::vector<Simpler> simpler[6];
+
 }  // namespace
 
 std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
-  static std::shared_ptr<const Mesh> cache[6];
-  auto& slot = cache[static_cast<int>(type)];
-  if (!slot) slot = Build(type);
-  return slot;
+  const int k = static_cast<int>(type);
+  if (!primitives[k]) {
+    primitives[k] = Build(type);
+    if (type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder)
+      for (int n : kSimplerSegments)
+        simpler[k].push_back({BuildRound(type, n, n / 4), kOutlineTolerance / (1.0f - std::cos(Mathf::PI / n))});
+  }
+  return primitives[k];
+}
+
+const std::shared_ptr<const Mesh>& Mesh::ForScreenRadius(const std::shared_ptr<const Mesh>& mesh, float pixels) {
+  for (int k = 0; k < 6; ++k) {
+    if (!mesh || mesh != primitives[k]) continue;
+    for (const Simpler& s : simpler[k])
+      if (pixels <= s.MaxPixels) return s.Build;
+    break;
+  }
+  return mesh;
 }
 
 void Mesh::RecalculateNormals() {

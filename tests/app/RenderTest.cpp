@@ -346,6 +346,58 @@ TEST_F(RenderTest, OnlyWhatLiesWhollyOutOfViewIsLeftOut) {
   EXPECT_GT(At(turned, {farLeft.x, farLeft.y}).G, 200);
 }
 
+TEST_F(RenderTest, SmallRoundPartsDrawTheirFullShapeWithFewerTriangles) {
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  cam->GetTransform()->SetPosition({0, 20, -14});
+  cam->GetTransform()->SetRotation(engine::Quaternion::Euler(55, 0, 0));
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  engine::GameObject* sun = engine::GameObject::Create("Sun");
+  sun->GetTransform()->SetRotation(engine::Quaternion::Euler(50, -30, 0));
+  sun->AddComponent<engine::Light>()->Type = engine::LightType::Directional;
+  auto material = std::make_shared<engine::Material>();
+  material->MainColor = engine::Color::Rgb255(200, 120, 220);
+  // Rows of balls, pills and posts from a few pixels across to a few dozen, as a battle
+  // shows its creatures' eyes, limbs and bodies.
+  std::vector<engine::MeshRenderer*> parts;
+  const engine::PrimitiveType kinds[] = {engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule,
+                                         engine::PrimitiveType::Cylinder};
+  for (int row = 0; row < 3; ++row)
+    for (int i = 0; i < 7; ++i) {
+      const float size = 0.15f * static_cast<float>(1 << (i / 2)) * (i % 2 ? 1.5f : 1.0f);
+      engine::GameObject* go = engine::GameObject::Create("Part");
+      go->GetTransform()->SetPosition({-7.0f + 2.2f * i, 0, -3.0f + 5.0f * row});
+      go->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 20.0f * i, 30.0f * row));
+      go->GetTransform()->SetLocalScale({size, size, size});
+      parts.push_back(go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(kinds[row]), material));
+    }
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> simpler = Render();
+  const int simplerTriangles = renderer_->Stats().Triangles;
+  desktop::PngFile::Write(std::string(RA_TEST_OUTPUT_DIR) + "/small_parts.png", kWidth, kHeight, simpler);
+  // The same parts as meshes of their own, which are always drawn in full.
+  for (engine::MeshRenderer* r : parts) r->MeshData = std::make_shared<const engine::Mesh>(*r->MeshData);
+  const std::vector<uint8_t> full = Render();
+  const int fullTriangles = renderer_->Stats().Triangles;
+  desktop::PngFile::Write(std::string(RA_TEST_OUTPUT_DIR) + "/small_parts_full.png", kWidth, kHeight, full);
+  EXPECT_LT(simplerTriangles * 2, fullTriangles);
+  // The outlines match within a pixel or so and the faces shade much alike: few pixels are
+  // covered in one picture alone, and the covered ones differ little on average.
+  auto covers = [](const std::vector<uint8_t>& px, size_t i) { return px[i] + px[i + 1] + px[i + 2] > 30; };
+  double covered = 0, coveredInOneOnly = 0, channelDifference = 0;
+  for (size_t i = 0; i < full.size(); i += 4) {
+    if (covers(full, i) != covers(simpler, i)) ++coveredInOneOnly;
+    if (!covers(full, i)) continue;
+    ++covered;
+    for (int c = 0; c < 3; ++c) channelDifference += std::abs(full[i + c] - simpler[i + c]);
+  }
+  ASSERT_GT(covered, 3000);
+  EXPECT_LT(coveredInOneOnly, covered * 0.04);
+  EXPECT_LT(channelDifference / (covered * 3), 8.0);
+}
+
 TEST_F(RenderTest, WorldCanvasBarsShowTheirFillAtTheirPlaceInTheWorld) {
   // The camera faces a bar tilted like the robot's energy display, with a wall behind it
   // and a post in front of its left end.

@@ -54,6 +54,33 @@ TEST(Mesh, BoundingSphereHoldsEveryVertexAndFollowsAChange) {
   EXPECT_NEAR(moved.Radius, 4.0f * std::sqrt(0.75f), 1e-4f) << "found again for the new shape";
 }
 
+TEST(Mesh, RoundPrimitivesShownSmallUseSimplerBuildsOfTheSameBounds) {
+  for (auto type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder}) {
+    auto full = Mesh::Primitive(type);
+    EXPECT_EQ(Mesh::ForScreenRadius(full, 200).get(), full.get()) << full->Name << " drawn large";
+    size_t previous = full->Indices.size();
+    for (float pixels : {12.0f, 5.0f, 1.0f}) {
+      const std::shared_ptr<const Mesh>& lod = Mesh::ForScreenRadius(full, pixels);
+      EXPECT_LT(lod->Indices.size(), previous) << full->Name << " at " << pixels << " px";
+      previous = lod->Indices.size();
+      EXPECT_NEAR(Vector3::Distance(lod->BoundsMin(), full->BoundsMin()), 0.0f, 1e-5f) << full->Name;
+      EXPECT_NEAR(Vector3::Distance(lod->BoundsMax(), full->BoundsMax()), 0.0f, 1e-5f) << full->Name;
+      for (size_t i = 0; i + 2 < lod->Indices.size(); i += 3) {
+        Vector3 a = lod->Vertices[lod->Indices[i]], b = lod->Vertices[lod->Indices[i + 1]],
+                c = lod->Vertices[lod->Indices[i + 2]];
+        const Vector3 face = Vector3::Cross(b - a, c - a);
+        ASSERT_GT(face.Magnitude(), 1e-6f) << full->Name << " at " << pixels << " px";
+        ASSERT_GT(Vector3::Dot(face, (a + b + c) / 3.0f), 0) << full->Name << " faces outward";
+      }
+    }
+  }
+  // A mesh of the game's own, even one copied from a primitive, is drawn as it is.
+  auto own = std::make_shared<const Mesh>(*Mesh::Primitive(PrimitiveType::Sphere));
+  EXPECT_EQ(Mesh::ForScreenRadius(own, 1).get(), own.get());
+  auto cube = Mesh::Primitive(PrimitiveType::Cube);
+  EXPECT_EQ(Mesh::ForScreenRadius(cube, 1).get(), cube.get());
+}
+
 // The camera at the origin looking along +z, 90 degrees up and across, near 1, far 100.
 TEST(Frustum, LeavesOutOnlySpheresWhollyOutsideAPlane) {
   const Frustum view(Matrix4x4::Perspective(90, 1, 1, 100));
