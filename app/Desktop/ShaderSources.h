@@ -129,7 +129,9 @@ void main() {
 
 // Edge smoothing of the finished 3D picture: one full-screen triangle that finds where the
 // brightness changes sharply, which way the edge runs, and blends a few samples along it.
-// Flat areas keep their pixel as it was.
+// Flat areas keep their pixel as it was. The pixel and its four diagonal neighbours are
+// read whole (texelFetch), without the filtering a sample between pixels needs: the
+// software rasteriser pays that filtering on every read, and every pixel makes these five.
 inline constexpr const char* kSmoothVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
@@ -145,12 +147,18 @@ uniform sampler2D uScene;
 uniform vec2 uTexel;
 out vec4 outColor;
 float Brightness(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// A neighbour's brightness; past the picture's edge its nearest pixel stands in.
+float Around(ivec2 p, ivec2 offset, ivec2 last) {
+  return Brightness(texelFetch(uScene, clamp(p + offset, ivec2(0), last), 0).rgb);
+}
 void main() {
-  vec3 centre = texture(uScene, vUv).rgb;
-  float bNW = Brightness(texture(uScene, vUv + vec2(-uTexel.x, -uTexel.y)).rgb);
-  float bNE = Brightness(texture(uScene, vUv + vec2(uTexel.x, -uTexel.y)).rgb);
-  float bSW = Brightness(texture(uScene, vUv + vec2(-uTexel.x, uTexel.y)).rgb);
-  float bSE = Brightness(texture(uScene, vUv + vec2(uTexel.x, uTexel.y)).rgb);
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uScene, 0) - 1;
+  vec3 centre = texelFetch(uScene, p, 0).rgb;
+  float bNW = Around(p, ivec2(-1, -1), last);
+  float bNE = Around(p, ivec2(1, -1), last);
+  float bSW = Around(p, ivec2(-1, 1), last);
+  float bSE = Around(p, ivec2(1, 1), last);
   float bM = Brightness(centre);
   float lo = min(bM, min(min(bNW, bNE), min(bSW, bSE)));
   float hi = max(bM, max(max(bNW, bNE), max(bSW, bSE)));
