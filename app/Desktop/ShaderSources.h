@@ -48,6 +48,11 @@ void main() {
 
 // "#define TEXTURED" before it samples the material's texture; without it the surface is
 // its colour alone (the same picture for an untextured material, one fetch a pixel less).
+// DIRECTIONAL_LIGHTS and POINT_LIGHTS must be defined before it too: how many lights of
+// each kind the program adds up. A count fixed when the program is built lets the loops be
+// unrolled with every light's uniforms at a known place, where a count read from a uniform
+// makes the software rasteriser step through the loop and look each light up per pixel:
+// that cost two thirds of a battle frame's surface shading.
 inline constexpr const char* kTextured = "#define TEXTURED\n";
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
@@ -57,12 +62,14 @@ in vec3 vEmission;
 uniform sampler2D uTexture;
 uniform int uLit;
 uniform vec3 uAmbient;
-uniform int uDirectionalCount;
-uniform vec3 uDirectionalDir[4];
-uniform vec3 uDirectionalColor[4];
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColor[8];
+#if DIRECTIONAL_LIGHTS > 0
+uniform vec3 uDirectionalDir[DIRECTIONAL_LIGHTS];
+uniform vec3 uDirectionalColor[DIRECTIONAL_LIGHTS];
+#endif
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPositionRange[POINT_LIGHTS];
+uniform vec3 uPointColor[POINT_LIGHTS];
+#endif
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
@@ -79,14 +86,18 @@ void main() {
     // World and view space share handedness, so (d/dy × d/dx) faces the viewer.
     vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
     vec3 light = uAmbient;
-    for (int i = 0; i < uDirectionalCount; ++i)
+#if DIRECTIONAL_LIGHTS > 0
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i)
       light += uDirectionalColor[i] * max(dot(n, -uDirectionalDir[i]), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
+#endif
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
       vec3 toLight = uPointPositionRange[i].xyz - vWorld;
       float d = length(toLight);
       float fall = clamp(1.0 - d / uPointPositionRange[i].w, 0.0, 1.0);
       light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
     }
+#endif
     colour *= light;
   }
   colour += vEmission;

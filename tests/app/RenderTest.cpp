@@ -249,6 +249,60 @@ TEST_F(RenderTest, AtNightTheGroundGlowsOnlyAroundThePointLight) {
   EXPECT_GT(ambient.B, ambient.R) << "the deep blue ambient rules in the dark";
 }
 
+TEST_F(RenderTest, EachCountOfLightsAddsUpItsLights) {
+  // A grey face square to the camera; every sun shines straight onto it.
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  cam->GetTransform()->SetPosition({0, 0, -5});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  engine::RenderSettings::AmbientLight = engine::Color{0.1f, 0.1f, 0.1f, 1};
+  engine::RenderSettings::Fog = false;
+  auto material = std::make_shared<engine::Material>();
+  material->MainColor = engine::Color{0.5f, 0.5f, 0.5f, 1};
+  engine::GameObject* face = engine::GameObject::Create("Face");
+  face->GetTransform()->SetLocalScale({2, 2, 2});
+  face->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Cube), material);
+  std::vector<engine::GameObject*> suns;
+  for (float intensity : {0.6f, 0.3f, 0.1f, 0.1f, 0.1f, 0.1f}) {
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->AddComponent<engine::Light>()->Intensity = intensity;
+    suns.push_back(sun);
+  }
+  // A lamp a unit in front of the face, reaching four: it adds (1 - 1/4)^2 there.
+  engine::GameObject* lamp = engine::GameObject::Create("Lamp");
+  lamp->GetTransform()->SetPosition({0, 0, -2});
+  auto* lampLight = lamp->AddComponent<engine::Light>();
+  lampLight->Type = engine::LightType::Point;
+  lampLight->Range = 4;
+
+  struct Case {
+    const char* Name;
+    int Suns;  // the first this many
+    bool Lamp;
+    float Light;  // added up with the ambient 0.1
+  };
+  const Case cases[] = {
+      {"ambient alone", 0, false, 0.1f},
+      {"one sun", 1, false, 0.7f},
+      {"two suns", 2, false, 1.0f},
+      {"six suns, of which the first four count", 6, false, 1.2f},
+      {"the lamp alone", 0, true, 0.6625f},
+      {"a sun and the lamp", 1, true, 1.2625f},
+      {"one sun again", 1, false, 0.7f},
+  };
+  for (const Case& c : cases) {
+    for (size_t i = 0; i < suns.size(); ++i) suns[i]->SetActive(static_cast<int>(i) < c.Suns);
+    lamp->SetActive(c.Lamp);
+    engine::Scene::RunFrame(1.0f / 60.0f);
+    const Rgb centre = At(Render(), {kWidth * 0.5f, kHeight * 0.5f});
+    const float expected = std::min(255.0f, 0.5f * c.Light * 255.0f);
+    EXPECT_NEAR(centre.R, expected, 3.0f) << c.Name;
+    EXPECT_EQ(centre.R, centre.B) << c.Name;
+  }
+}
+
 TEST_F(RenderTest, DrawingLeavesTheSceneAsItWas) {
   content::DemoScene::Build();
   engine::Scene::RunFrame(1.0f / 60.0f);
