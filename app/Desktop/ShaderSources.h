@@ -138,11 +138,13 @@ void main() {
 }
 )";
 
-// Edge smoothing of the finished 3D picture: one full-screen triangle that finds where the
-// brightness changes sharply, which way the edge runs, and blends a few samples along it.
-// Flat areas keep their pixel as it was. The pixel and its four diagonal neighbours are
-// read whole (texelFetch), without the filtering a sample between pixels needs: the
-// software rasteriser pays that filtering on every read, and every pixel makes these five.
+// Edge smoothing of the finished 3D picture in two full-screen passes over a copy of it:
+// the first finds the pixels where the brightness changes sharply and marks them in the
+// stencil; the second, drawn only where marked, finds which way each edge runs and blends
+// a few samples along it. Flat areas keep their pixel as it was, and the software
+// rasteriser skips the blending for every block of pixels without an edge, which it would
+// otherwise work through masked. The pixel and its four diagonal neighbours are read whole
+// (texelFetch), without the filtering a sample between pixels needs.
 inline constexpr const char* kSmoothVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
@@ -152,7 +154,9 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSmoothFragment = R"(#version 330 core
+// What both passes read: the pixel, its neighbours' brightness and whether they differ
+// enough to be an edge.
+inline constexpr const char* kSmoothCommon = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
@@ -162,18 +166,36 @@ float Brightness(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 float Around(ivec2 p, ivec2 offset, ivec2 last) {
   return Brightness(texelFetch(uScene, clamp(p + offset, ivec2(0), last), 0).rgb);
 }
-void main() {
+vec3 centre;
+float bNW, bNE, bSW, bSE, bM, lo, hi;
+// False where the pixel and its diagonal neighbours are too alike to be an edge.
+bool ReadEdge() {
   ivec2 p = ivec2(gl_FragCoord.xy);
   ivec2 last = textureSize(uScene, 0) - 1;
-  vec3 centre = texelFetch(uScene, p, 0).rgb;
-  float bNW = Around(p, ivec2(-1, -1), last);
-  float bNE = Around(p, ivec2(1, -1), last);
-  float bSW = Around(p, ivec2(-1, 1), last);
-  float bSE = Around(p, ivec2(1, 1), last);
-  float bM = Brightness(centre);
-  float lo = min(bM, min(min(bNW, bNE), min(bSW, bSE)));
-  float hi = max(bM, max(max(bNW, bNE), max(bSW, bSE)));
-  if (hi - lo < max(0.04, hi * 0.125)) {
+  centre = texelFetch(uScene, p, 0).rgb;
+  bNW = Around(p, ivec2(-1, -1), last);
+  bNE = Around(p, ivec2(1, -1), last);
+  bSW = Around(p, ivec2(-1, 1), last);
+  bSE = Around(p, ivec2(1, 1), last);
+  bM = Brightness(centre);
+  lo = min(bM, min(min(bNW, bNE), min(bSW, bSE)));
+  hi = max(bM, max(max(bNW, bNE), max(bSW, bSE)));
+  return hi - lo >= max(0.04, hi * 0.125);
+}
+)";
+
+// The first pass: the stencil keeps the pixels that are not discarded.
+inline constexpr const char* kSmoothMarkMain = R"(
+void main() {
+  if (!ReadEdge()) discard;
+  outColor = vec4(0.0);
+}
+)";
+
+// The second pass, at the marked pixels (and correct on its own at any pixel).
+inline constexpr const char* kSmoothBlendMain = R"(
+void main() {
+  if (!ReadEdge()) {
     outColor = vec4(centre, 1.0);
     return;
   }

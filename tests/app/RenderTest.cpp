@@ -303,6 +303,34 @@ TEST_F(RenderTest, EachCountOfLightsAddsUpItsLights) {
   }
 }
 
+TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeptAsDrawn) {
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  cam->GetTransform()->SetPosition({0, 0, -3});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  auto material = std::make_shared<engine::Material>();
+  material->Shader = engine::ShaderKind::Unlit;
+  material->MainColor = engine::Color::Red();
+  // A red square turned a little, so each side crosses the pixel rows in steps.
+  engine::GameObject* quad = engine::GameObject::Create("Quad");
+  quad->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 0, 20));
+  quad->GetTransform()->SetLocalScale({1.5f, 1.5f, 1});
+  quad->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Quad), material);
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> px = Render();
+  int between = 0;
+  for (size_t i = 0; i < px.size(); i += 4) between += px[i] > 40 && px[i] < 215;
+  // Its sides run about 4 x 140 pixels; a picture drawn with one sample a pixel has no
+  // pixel between the two colours at all.
+  EXPECT_GT(between, 250) << "the sides are blended";
+  const Rgb inside = At(px, {kWidth * 0.5f, kHeight * 0.5f});
+  EXPECT_TRUE(inside.R == 255 && inside.G == 0 && inside.B == 0) << "inside: " << inside.R << " " << inside.G;
+  const Rgb outside = At(px, {10, 10});
+  EXPECT_TRUE(outside.R == 0 && outside.G == 0 && outside.B == 0) << "outside: " << outside.R;
+}
+
 TEST_F(RenderTest, DrawingLeavesTheSceneAsItWas) {
   content::DemoScene::Build();
   engine::Scene::RunFrame(1.0f / 60.0f);
