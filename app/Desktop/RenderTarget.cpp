@@ -102,8 +102,10 @@ void RenderTarget::Resolve() const {
 }
 
 void RenderTarget::CopySceneToFrame() const {
+  if (!sceneFbo_) return Bind();
+  // A scene buffer goes with one sample a pixel: the frame is never multisampled here.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, msFbo_ ? msFbo_ : fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   Bind();
 }
