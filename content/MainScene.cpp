@@ -13,7 +13,7 @@
 #include "content/Screens/ResultScreen.h"
 #include "content/Screens/ScreenSounds.h"
 #include "content/Screens/SmallScreens.h"
-#include "content/Screens/WeaponArt.h"
+#include "content/Art/WeaponArt.h"
 #include "content/Stage/BagScene.h"
 #include "content/Stage/StageTemplate.h"
 #include "content/Weapons/WeaponTemplates.h"

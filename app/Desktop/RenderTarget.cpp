@@ -101,6 +101,15 @@ void RenderTarget::Resolve() const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void RenderTarget::CopySceneToFrame() const {
+  if (!sceneFbo_) return Bind();
+  // A scene buffer goes with one sample a pixel: the frame is never multisampled here.
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  Bind();
+}
+
 std::vector<uint8_t> RenderTarget::ReadPixels() const {
   std::vector<uint8_t> rgba(static_cast<size_t>(width_) * height_ * 4);
   if (!fbo_) return rgba;

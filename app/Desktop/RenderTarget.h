@@ -28,6 +28,8 @@ class RenderTarget {
   GLuint SceneTexture() const { return sceneColour_; }
   // Turns the samples into the finished frame; call once drawing is done.
   void Resolve() const;
+  // Copies the scene buffer's picture into the frame and binds the frame.
+  void CopySceneToFrame() const;
   int Width() const { return width_; }
   int Height() const { return height_; }
   // RGBA8 rows, top row first.

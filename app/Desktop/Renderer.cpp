@@ -32,9 +32,9 @@ void Renderer::RenderFrame(int width, int height) {
   auto smooth = [&] {
     if (smoothed) return;
     smoothed = true;
-    target_.Bind();
+    target_.CopySceneToFrame();
     edges_.Draw(target_.SceneTexture(), target_.Width(), target_.Height());
-    ++stats_.DrawCalls;
+    stats_.DrawCalls += 2;
   };
   for (engine::Camera* camera : cameras) {
     scene_.Draw(*camera, snapshot_, stats_);

@@ -18,7 +18,7 @@ namespace desktop {
 // Draws the scene as it stands into the frame target: the cameras in depth order, each
 // with its 3D pass, the world canvases it sees, and then the screen canvases it shows;
 // overlay canvases come last, over everything. The first camera's 3D picture is drawn with
-// one sample a pixel and its edges smoothed by a full-screen pass before anything is drawn
+// one sample a pixel and its edges smoothed by full-screen passes before anything is drawn
 // over it, so bars, text and icons stay sharp. Needs a current GL 3.3 context. It only reads the scene.
 class Renderer {
  public:

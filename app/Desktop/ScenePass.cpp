@@ -1,6 +1,8 @@
 #include "app/Desktop/ScenePass.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -8,6 +10,8 @@
 #include "app/Desktop/ShaderSources.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
+#include "engine/Math/Mathf.h"
+#include "engine/Render/Frustum.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/RenderSettings.h"
@@ -15,8 +19,6 @@
 namespace desktop {
 
 namespace {
-constexpr int kMaxDirectional = 4;
-constexpr int kMaxPoint = 8;
 
 const engine::Material& DefaultMaterial() {
   static const engine::Material m;
@@ -27,6 +29,14 @@ float Determinant3(const engine::Matrix4x4& m) {
   return m.At(0, 0) * (m.At(1, 1) * m.At(2, 2) - m.At(1, 2) * m.At(2, 1)) -
          m.At(0, 1) * (m.At(1, 0) * m.At(2, 2) - m.At(1, 2) * m.At(2, 0)) +
          m.At(0, 2) * (m.At(1, 0) * m.At(2, 1) - m.At(1, 1) * m.At(2, 0));
+}
+
+// How far the placement stretches a unit length at most, along any of its axes.
+float LargestScale(const engine::Matrix4x4& m) {
+  float largest = 0;
+  for (int c = 0; c < 3; ++c)
+    largest = std::max(largest, m.m[c][0] * m.m[c][0] + m.m[c][1] * m.m[c][1] + m.m[c][2] * m.m[c][2]);
+  return std::sqrt(largest);
 }
 
 // Items that may share one instanced draw.
@@ -43,21 +53,38 @@ ScenePass::~ScenePass() {
 }
 
 bool ScenePass::Init() {
-  const std::string version = shaders::kVersion;
-  const std::string instanced = version + shaders::kMeshVertex;
-  const std::string perObject = version + shaders::kPerObject + shaders::kMeshVertex;
-  const std::string plain = version + shaders::kMeshFragment;
-  const std::string textured = version + shaders::kTextured + shaders::kMeshFragment;
-  if (!meshPrograms_[0].Build("mesh", instanced.c_str(), plain.c_str())) return false;
-  if (!meshPrograms_[1].Build("mesh textured", instanced.c_str(), textured.c_str())) return false;
-  if (!objectPrograms_[0].Build("mesh per object", perObject.c_str(), plain.c_str())) return false;
-  if (!objectPrograms_[1].Build("mesh per object textured", perObject.c_str(), textured.c_str())) return false;
+  // The programs for a sun alone are built now, so that sources that do not build show at
+  // once; other counts of lights are built when a scene first has them.
+  if (!ProgramsFor({.Directional = 1})) return false;
   if (!skyProgram_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
   if (!particles_.Init()) return false;
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVao_);
   meshes_.SetInstanceBuffer(instanceBuffer_);
   return true;
+}
+
+ShaderProgram* ScenePass::ProgramsFor(const LightCounts& counts) {
+  const int key = (counts.Directional * (kMaxPoint + 1) + counts.Point) * 2 + (instancing_ ? 1 : 0);
+  auto it = programs_.find(key);
+  if (it != programs_.end()) return it->second ? it->second->data() : nullptr;
+  const std::string version = std::string(shaders::kVersion) + "#define DIRECTIONAL_LIGHTS " +
+                              std::to_string(counts.Directional) + "\n#define POINT_LIGHTS " +
+                              std::to_string(counts.Point) + "\n";
+  const std::string vertex = instancing_ ? version + shaders::kMeshVertex
+                                         : version + shaders::kPerObject + shaders::kMeshVertex;
+  const std::string plain = version + shaders::kMeshFragment;
+  const std::string textured = version + shaders::kTextured + shaders::kMeshFragment;
+  const std::string name = std::string(instancing_ ? "mesh" : "mesh per object") + " with " +
+                           std::to_string(counts.Directional) + " directional and " +
+                           std::to_string(counts.Point) + " point lights";
+  auto built = std::make_unique<std::array<ShaderProgram, 2>>();
+  if (!(*built)[0].Build(name, vertex.c_str(), plain.c_str()) ||
+      !(*built)[1].Build(name + " textured", vertex.c_str(), textured.c_str()))
+    built.reset();  // logged; remembered, so it is not tried again every frame
+  ShaderProgram* result = built ? built->data() : nullptr;
+  programs_.emplace(key, std::move(built));
+  return result;
 }
 
 void ScenePass::DrawSky(const engine::Camera& camera, const engine::Matrix4x4& viewProjection) {
@@ -83,10 +110,9 @@ void ScenePass::DrawSky(const engine::Camera& camera, const engine::Matrix4x4& v
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera, const SceneSnapshot& scene) {
+void ScenePass::GatherLights(const engine::Camera& camera, const SceneSnapshot& scene) {
   const engine::Vector3 eye = camera.GetTransform()->Position();
-  float dirDir[kMaxDirectional * 3] = {}, dirColor[kMaxDirectional * 3] = {};
-  int dirCount = 0;
+  lights_ = {};
   struct Point {
     float Distance;
     float PositionRange[4];
@@ -98,13 +124,13 @@ void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera, 
     const engine::Color c = l->LightColor * l->Intensity;
     const engine::Transform* t = l->GetTransform();
     if (l->Type == engine::LightType::Directional) {
-      if (dirCount == kMaxDirectional) continue;
+      if (lights_.Counts.Directional == kMaxDirectional) continue;
       const engine::Vector3 f = t->Forward();
-      float* d = dirDir + dirCount * 3;
-      float* k = dirColor + dirCount * 3;
+      float* d = lights_.DirectionalDir + lights_.Counts.Directional * 3;
+      float* k = lights_.DirectionalColor + lights_.Counts.Directional * 3;
       d[0] = f.x, d[1] = f.y, d[2] = f.z;
       k[0] = c.r, k[1] = c.g, k[2] = c.b;
-      ++dirCount;
+      ++lights_.Counts.Directional;
     } else {
       const engine::Vector3 p = t->Position();
       points.push_back({engine::Vector3::Distance(p, eye), {p.x, p.y, p.z, std::max(l->Range, 1e-3f)}, {c.r, c.g, c.b}});
@@ -112,20 +138,25 @@ void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera, 
   }
   // The lights nearest the camera matter most for what is on screen.
   std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.Distance < b.Distance; });
-  const int pointCount = std::min(static_cast<int>(points.size()), kMaxPoint);
-  float pointPos[kMaxPoint * 4] = {}, pointColor[kMaxPoint * 3] = {};
-  for (int i = 0; i < pointCount; ++i) {
-    std::memcpy(pointPos + i * 4, points[i].PositionRange, sizeof(float) * 4);
-    std::memcpy(pointColor + i * 3, points[i].Colour, sizeof(float) * 3);
+  lights_.Counts.Point = std::min(static_cast<int>(points.size()), kMaxPoint);
+  for (int i = 0; i < lights_.Counts.Point; ++i) {
+    std::memcpy(lights_.PointPositionRange + i * 4, points[i].PositionRange, sizeof(float) * 4);
+    std::memcpy(lights_.PointColor + i * 3, points[i].Colour, sizeof(float) * 3);
   }
+}
+
+void ScenePass::SetLights(ShaderProgram& program, const engine::Camera& camera) {
+  const engine::Vector3 eye = camera.GetTransform()->Position();
   const engine::Color a = engine::RenderSettings::AmbientLight;
   glUniform3f(program.Uniform("uAmbient"), a.r, a.g, a.b);
-  glUniform1i(program.Uniform("uDirectionalCount"), dirCount);
-  glUniform3fv(program.Uniform("uDirectionalDir"), kMaxDirectional, dirDir);
-  glUniform3fv(program.Uniform("uDirectionalColor"), kMaxDirectional, dirColor);
-  glUniform1i(program.Uniform("uPointCount"), pointCount);
-  glUniform4fv(program.Uniform("uPointPositionRange"), kMaxPoint, pointPos);
-  glUniform3fv(program.Uniform("uPointColor"), kMaxPoint, pointColor);
+  if (lights_.Counts.Directional > 0) {
+    glUniform3fv(program.Uniform("uDirectionalDir"), lights_.Counts.Directional, lights_.DirectionalDir);
+    glUniform3fv(program.Uniform("uDirectionalColor"), lights_.Counts.Directional, lights_.DirectionalColor);
+  }
+  if (lights_.Counts.Point > 0) {
+    glUniform4fv(program.Uniform("uPointPositionRange"), lights_.Counts.Point, lights_.PointPositionRange);
+    glUniform3fv(program.Uniform("uPointColor"), lights_.Counts.Point, lights_.PointColor);
+  }
   const engine::Color fog = engine::RenderSettings::FogColor;
   glUniform1i(program.Uniform("uFog"), engine::RenderSettings::Fog ? 1 : 0);
   glUniform3f(program.Uniform("uFogColor"), fog.r, fog.g, fog.b);
@@ -164,14 +195,36 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& sc
                            const engine::Matrix4x4& viewProjection, bool sky, FrameStats& stats) {
   opaque_.clear();
   transparent_.clear();
+  const engine::Frustum frustum(viewProjection);
+  // Pixels on screen per world unit across, at unit distance (perspective) or anywhere.
+  const engine::Matrix4x4 projection = camera.ProjectionMatrix();
+  const float pixelsPerUnit = projection.At(1, 1) * camera.PixelRect().height * 0.5f;
+  const bool perspective = !camera.Orthographic;
   for (engine::MeshRenderer* r : scene.Renderers) {
     const engine::GameObject* go = r->GetGameObject();
     if (!(camera.CullingMask & (1u << go->Layer))) continue;
-    const engine::Material* m = r->SharedMaterial() ? r->SharedMaterial().get() : &DefaultMaterial();
     const engine::Matrix4x4 model = go->GetTransform()->LocalToWorldMatrix();
+    // What lies wholly outside the camera's view is not sent to be drawn at all: most of the
+    // arena is off screen at any time.
+    const engine::Mesh::Sphere bounds = r->MeshData->BoundingSphere();
+    const engine::Vector3 centre = model.MultiplyPoint3x4(bounds.Centre);
+    const float radius = bounds.Radius * LargestScale(model);
+    if (!frustum.MaySee(centre, radius)) {
+      ++stats.Culled;
+      continue;
+    }
+    // A round part far off or small shows a handful of pixels: a simpler build of it draws
+    // the same outline with a fraction of the triangles.
+    float pixels = radius * pixelsPerUnit;
+    if (perspective) {
+      const float z = view.MultiplyPoint3x4(centre).z;
+      pixels = z > radius ? pixels / std::sqrt(z * z - radius * radius) : engine::Mathf::Infinity;
+    }
+    const std::shared_ptr<const engine::Mesh>& mesh = engine::Mesh::ForScreenRadius(r->MeshData, pixels);
+    const engine::Material* m = r->SharedMaterial() ? r->SharedMaterial().get() : &DefaultMaterial();
     Item item;
-    item.MeshKey = r->MeshData.get();
-    item.Mesh = &r->MeshData;
+    item.MeshKey = mesh.get();
+    item.Mesh = &mesh;
     item.Material = m;
     item.Texture = textures_.Get(m->MainTexture);
     item.Depth = view.MultiplyPoint3x4(model.GetPosition()).z;
@@ -206,15 +259,23 @@ void ScenePass::DrawMeshes(const engine::Camera& camera, const SceneSnapshot& sc
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData_.size() * sizeof(float)), instanceData_.data(),
                GL_STREAM_DRAW);
 
-  programs_ = instancing_ ? meshPrograms_ : objectPrograms_;
+  GatherLights(camera, scene);
+  pair_ = ProgramsFor(lights_.Counts);
+  if (!pair_) {
+    if (sky) {
+      DrawSky(camera, viewProjection);
+      ++stats.DrawCalls;
+    }
+    return;
+  }
   for (int k = 1; k >= 0; --k) {
-    programs_[k].Use();
-    glUniformMatrix4fv(programs_[k].Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
-    glUniform1i(programs_[k].Uniform("uTexture"), 0);
-    SetLights(programs_[k], camera, scene);
+    pair_[k].Use();
+    glUniformMatrix4fv(pair_[k].Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection.m[0][0]);
+    glUniform1i(pair_[k].Uniform("uTexture"), 0);
+    SetLights(pair_[k], camera);
   }
   program_ = nullptr;
-  UseProgram(programs_[0]);
+  UseProgram(pair_[0]);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -266,7 +327,7 @@ void ScenePass::DrawItems(std::vector<Item>& items, size_t firstInstance, FrameS
       continue;
     }
     // The white stand-in of an untextured material is not sampled at all.
-    ShaderProgram& wanted = programs_[first.Texture == textures_.White() ? 0 : 1];
+    ShaderProgram& wanted = pair_[first.Texture == textures_.White() ? 0 : 1];
     if (program_ != &wanted) {
       UseProgram(wanted);
       lit = -1;
@@ -300,6 +361,7 @@ void ScenePass::DrawItems(std::vector<Item>& items, size_t firstInstance, FrameS
       }
     }
     stats.MeshInstances += count;
+    stats.Triangles += gpu->IndexCount / 3 * count;
     i = end;
   }
 }

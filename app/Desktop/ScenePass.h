@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Desktop/FrameStats.h"
@@ -35,6 +37,9 @@ class ScenePass {
   void Draw(const engine::Camera& camera, const SceneSnapshot& scene, FrameStats& stats);
 
  private:
+  static constexpr int kMaxDirectional = 4;
+  static constexpr int kMaxPoint = 8;
+
   struct Item {
     const engine::Mesh* MeshKey;
     const std::shared_ptr<const engine::Mesh>* Mesh;
@@ -43,9 +48,25 @@ class ScenePass {
     float Depth;  // along the view direction; sorts transparent items
     float Data[GpuMeshCache::kFloatsPerInstance];
   };
+  struct LightCounts {
+    int Directional = 0;
+    int Point = 0;
+  };
+  // The lights a camera's surfaces add up, as the programs take them.
+  struct Lights {
+    LightCounts Counts;
+    float DirectionalDir[kMaxDirectional * 3];
+    float DirectionalColor[kMaxDirectional * 3];
+    float PointPositionRange[kMaxPoint * 4];
+    float PointColor[kMaxPoint * 3];
+  };
 
+  // The untextured and the textured mesh program for that many lights, drawing instanced
+  // or one object at a time as set; built on first use. Null when they do not build.
+  ShaderProgram* ProgramsFor(const LightCounts& counts);
   void DrawSky(const engine::Camera& camera, const engine::Matrix4x4& viewProjection);
-  void SetLights(ShaderProgram& program, const engine::Camera& camera, const SceneSnapshot& scene);
+  void GatherLights(const engine::Camera& camera, const SceneSnapshot& scene);
+  void SetLights(ShaderProgram& program, const engine::Camera& camera);
   void DrawItems(std::vector<Item>& items, size_t firstInstance, FrameStats& stats);
   void DrawMeshes(const engine::Camera& camera, const SceneSnapshot& scene, const engine::Matrix4x4& view,
                   const engine::Matrix4x4& viewProjection, bool sky, FrameStats& stats);
@@ -53,14 +74,15 @@ class ScenePass {
 
   GpuMeshCache& meshes_;
   GpuTextureCache& textures_;
-  // [0] untextured, [1] textured.
-  ShaderProgram meshPrograms_[2], objectPrograms_[2], skyProgram_;
-  ShaderProgram* programs_ = meshPrograms_;
+  std::unordered_map<int, std::unique_ptr<std::array<ShaderProgram, 2>>> programs_;
+  ShaderProgram skyProgram_;
+  ShaderProgram* pair_ = nullptr;  // this frame's [untextured, textured]
   ShaderProgram* program_ = nullptr;
   GLint litLocation_ = -1, modelLocation_ = -1, colorLocation_ = -1, emissionLocation_ = -1;
   ParticlePass particles_;
   GLuint instanceBuffer_ = 0, emptyVao_ = 0;
   bool instancing_ = true;
+  Lights lights_;
   std::vector<Item> opaque_, transparent_;
   std::vector<float> instanceData_;
 };

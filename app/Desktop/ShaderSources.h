@@ -48,6 +48,11 @@ void main() {
 
 // "#define TEXTURED" before it samples the material's texture; without it the surface is
 // its colour alone (the same picture for an untextured material, one fetch a pixel less).
+// DIRECTIONAL_LIGHTS and POINT_LIGHTS must be defined before it too: how many lights of
+// each kind the program adds up. A count fixed when the program is built lets the loops be
+// unrolled with every light's uniforms at a known place, where a count read from a uniform
+// makes the software rasteriser step through the loop and look each light up per pixel:
+// that cost two thirds of a battle frame's surface shading.
 inline constexpr const char* kTextured = "#define TEXTURED\n";
 inline constexpr const char* kMeshFragment = R"(
 in vec3 vWorld;
@@ -57,12 +62,14 @@ in vec3 vEmission;
 uniform sampler2D uTexture;
 uniform int uLit;
 uniform vec3 uAmbient;
-uniform int uDirectionalCount;
-uniform vec3 uDirectionalDir[4];
-uniform vec3 uDirectionalColor[4];
-uniform int uPointCount;
-uniform vec4 uPointPositionRange[8];
-uniform vec3 uPointColor[8];
+#if DIRECTIONAL_LIGHTS > 0
+uniform vec3 uDirectionalDir[DIRECTIONAL_LIGHTS];
+uniform vec3 uDirectionalColor[DIRECTIONAL_LIGHTS];
+#endif
+#if POINT_LIGHTS > 0
+uniform vec4 uPointPositionRange[POINT_LIGHTS];
+uniform vec3 uPointColor[POINT_LIGHTS];
+#endif
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
@@ -79,14 +86,18 @@ void main() {
     // World and view space share handedness, so (d/dy × d/dx) faces the viewer.
     vec3 n = normalize(cross(dFdy(vWorld), dFdx(vWorld)));
     vec3 light = uAmbient;
-    for (int i = 0; i < uDirectionalCount; ++i)
+#if DIRECTIONAL_LIGHTS > 0
+    for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i)
       light += uDirectionalColor[i] * max(dot(n, -uDirectionalDir[i]), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
+#endif
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
       vec3 toLight = uPointPositionRange[i].xyz - vWorld;
       float d = length(toLight);
       float fall = clamp(1.0 - d / uPointPositionRange[i].w, 0.0, 1.0);
       light += uPointColor[i] * fall * fall * max(dot(n, toLight / max(d, 1e-4)), 0.0);
     }
+#endif
     colour *= light;
   }
   colour += vEmission;
@@ -127,9 +138,13 @@ void main() {
 }
 )";
 
-// Edge smoothing of the finished 3D picture: one full-screen triangle that finds where the
-// brightness changes sharply, which way the edge runs, and blends a few samples along it.
-// Flat areas keep their pixel as it was.
+// Edge smoothing of the finished 3D picture in two full-screen passes over a copy of it:
+// the first finds the pixels where the brightness changes sharply and marks them in the
+// stencil; the second, drawn only where marked, finds which way each edge runs and blends
+// a few samples along it. Flat areas keep their pixel as it was, and the software
+// rasteriser skips the blending for every block of pixels without an edge, which it would
+// otherwise work through masked. The pixel and its four diagonal neighbours are read whole
+// (texelFetch), without the filtering a sample between pixels needs.
 inline constexpr const char* kSmoothVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
@@ -139,22 +154,48 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSmoothFragment = R"(#version 330 core
+// What both passes read: the pixel, its neighbours' brightness and whether they differ
+// enough to be an edge.
+inline constexpr const char* kSmoothCommon = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
 out vec4 outColor;
 float Brightness(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+// A neighbour's brightness; past the picture's edge its nearest pixel stands in.
+float Around(ivec2 p, ivec2 offset, ivec2 last) {
+  return Brightness(texelFetch(uScene, clamp(p + offset, ivec2(0), last), 0).rgb);
+}
+vec3 centre;
+float bNW, bNE, bSW, bSE, bM, lo, hi;
+// False where the pixel and its diagonal neighbours are too alike to be an edge.
+bool ReadEdge() {
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(uScene, 0) - 1;
+  centre = texelFetch(uScene, p, 0).rgb;
+  bNW = Around(p, ivec2(-1, -1), last);
+  bNE = Around(p, ivec2(1, -1), last);
+  bSW = Around(p, ivec2(-1, 1), last);
+  bSE = Around(p, ivec2(1, 1), last);
+  bM = Brightness(centre);
+  lo = min(bM, min(min(bNW, bNE), min(bSW, bSE)));
+  hi = max(bM, max(max(bNW, bNE), max(bSW, bSE)));
+  return hi - lo >= max(0.04, hi * 0.125);
+}
+)";
+
+// The first pass: the stencil keeps the pixels that are not discarded.
+inline constexpr const char* kSmoothMarkMain = R"(
 void main() {
-  vec3 centre = texture(uScene, vUv).rgb;
-  float bNW = Brightness(texture(uScene, vUv + vec2(-uTexel.x, -uTexel.y)).rgb);
-  float bNE = Brightness(texture(uScene, vUv + vec2(uTexel.x, -uTexel.y)).rgb);
-  float bSW = Brightness(texture(uScene, vUv + vec2(-uTexel.x, uTexel.y)).rgb);
-  float bSE = Brightness(texture(uScene, vUv + vec2(uTexel.x, uTexel.y)).rgb);
-  float bM = Brightness(centre);
-  float lo = min(bM, min(min(bNW, bNE), min(bSW, bSE)));
-  float hi = max(bM, max(max(bNW, bNE), max(bSW, bSE)));
-  if (hi - lo < max(0.04, hi * 0.125)) {
+  if (!ReadEdge()) discard;
+  outColor = vec4(0.0);
+}
+)";
+
+// The second pass, at the marked pixels (and correct on its own at any pixel).
+inline constexpr const char* kSmoothBlendMain = R"(
+void main() {
+  if (!ReadEdge()) {
     outColor = vec4(centre, 1.0);
     return;
   }

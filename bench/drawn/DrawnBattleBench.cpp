@@ -17,6 +17,8 @@
 //   draw_cpu_ms     process CPU time of the drawing alone
 //   game_ms         wall time of the game's update without the drawing
 //   draws, instances, particles  the renderer's draw calls, mesh instances and particles
+//   triangles, culled            triangles of the mesh instances drawn; renderers left out
+//                                as wholly outside the camera's view
 //   monsters, projectiles        live in the last frame
 // RA_DRAWN_BATTLE_PNG=path writes the last frame of each case (path with "-N.png", N the
 // threads) to look at; RA_DRAWN_BATTLE_FRAMES=n measures n frames instead of 240.
@@ -82,7 +84,7 @@ double Seconds(clockid_t clock) {
 
 struct Figures {
   double FrameMs = 0, FrameCpuMs = 0, DrawMs = 0, DrawCpuMs = 0, GameMs = 0;
-  double Draws = 0, Instances = 0, Particles = 0, Monsters = 0, Projectiles = 0;
+  double Draws = 0, Instances = 0, Particles = 0, Triangles = 0, Culled = 0, Monsters = 0, Projectiles = 0;
   bool Ok = false;
 };
 
@@ -189,7 +191,7 @@ Figures RunCase(const std::string& png) {
   });
   for (int i = 0; i < 10; ++i) step();  // uploads and the target outside the clock
   drawWall = drawCpu = 0;
-  double wall = 0, cpu = 0, draws = 0, instances = 0, particles = 0;
+  double wall = 0, cpu = 0, draws = 0, instances = 0, particles = 0, triangles = 0, culled = 0;
   for (int i = 0; i < kMeasuredFrames; ++i) {
     const double w0 = Seconds(CLOCK_MONOTONIC), c0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     step();
@@ -198,6 +200,8 @@ Figures RunCase(const std::string& png) {
     draws += renderer.Stats().DrawCalls;
     instances += renderer.Stats().MeshInstances;
     particles += renderer.Stats().Particles;
+    triangles += renderer.Stats().Triangles;
+    culled += renderer.Stats().Culled;
   }
   const double n = kMeasuredFrames;
   f.FrameMs = wall / n * 1e3;
@@ -208,6 +212,8 @@ Figures RunCase(const std::string& png) {
   f.Draws = draws / n;
   f.Instances = instances / n;
   f.Particles = particles / n;
+  f.Triangles = triangles / n;
+  f.Culled = culled / n;
   f.Monsters = LiveMonsters();
   f.Projectiles = Projectiles();
   f.Ok = true;
@@ -256,6 +262,8 @@ void BM_DrawnBattle(benchmark::State& state) {
   state.counters["draws"] = f.Draws;
   state.counters["instances"] = f.Instances;
   state.counters["particles"] = f.Particles;
+  state.counters["triangles"] = f.Triangles;
+  state.counters["culled"] = f.Culled;
   state.counters["monsters"] = f.Monsters;
   state.counters["projectiles"] = f.Projectiles;
 }

@@ -6,7 +6,7 @@
 
 namespace content {
 
-// The game's sprites and surface textures, drawn into pixel buffers once and shared.
+// The game's sprites and surface textures, painted on their first use and shared.
 // White shapes take their colour from the image that shows them.
 class SpriteArt {
  public:

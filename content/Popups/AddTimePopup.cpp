@@ -1,7 +1,7 @@
 #include "content/Popups/AddTimePopup.h"
 
 #include "content/Art/UiKit.h"
-#include "content/Popups/PopupArt.h"
+#include "content/Art/PopupArt.h"
 #include "content/Popups/PopupKit.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"

@@ -4,7 +4,7 @@
 
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
-#include "content/Popups/PopupArt.h"
+#include "content/Art/PopupArt.h"
 #include "content/Popups/PopupKit.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"

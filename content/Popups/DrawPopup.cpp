@@ -3,10 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "content/Art/PopupArt.h"
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
-#include "game/Manager/TipManager/Tip/EquipIcon.h"
-#include "content/Popups/PopupArt.h"
 #include "content/Popups/PopupKit.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
@@ -16,6 +15,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/Manager/TipManager/Tip/DrawTip.h"
+#include "game/Manager/TipManager/Tip/EquipIcon.h"
 #include "game/Manager/TipManager/Tip/WheelPrize.h"
 
 namespace content {

@@ -1,7 +1,7 @@
 #include "content/Popups/PopupKit.h"
 
 #include "content/Art/SpriteArt.h"
-#include "content/Popups/PopupArt.h"
+#include "content/Art/PopupArt.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Button.h"

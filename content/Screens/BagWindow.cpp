@@ -5,7 +5,7 @@
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
 #include "content/Screens/ScreenParts.h"
-#include "content/Screens/WeaponArt.h"
+#include "content/Art/WeaponArt.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Button.h"

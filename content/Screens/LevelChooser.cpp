@@ -2,7 +2,7 @@
 
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
-#include "content/Screens/ScreenArt.h"
+#include "content/Art/ScreenArt.h"
 #include "content/Screens/ScreenParts.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Transform.h"

@@ -6,7 +6,7 @@
 
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
-#include "content/Screens/ScreenArt.h"
+#include "content/Art/ScreenArt.h"
 #include "content/Screens/ScreenParts.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"

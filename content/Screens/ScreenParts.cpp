@@ -4,14 +4,14 @@
 
 #include "content/Art/SpriteArt.h"
 #include "content/Art/UiKit.h"
-#include "game/VFX/UiBurst.h"
-#include "content/Screens/WeaponArt.h"
+#include "content/Art/WeaponArt.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Layers.h"
 #include "engine/Core/Transform.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "game/Tool/ButtonEff.h"
+#include "game/VFX/UiBurst.h"
 
 namespace content {
 

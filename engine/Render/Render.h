@@ -1,6 +1,7 @@
 #pragma once
 // The render data model at once. Nothing here draws: the front end reads it after a frame.
 #include "engine/Render/Camera.h"
+#include "engine/Render/Frustum.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"

@@ -11,7 +11,21 @@ Texture2D::Texture2D(int width, int height, Color fill)
   Fill(fill);
 }
 
+Texture2D::Texture2D(int width, int height, Color fill, Paint paint)
+    : width_(std::max(1, width)), height_(std::max(1, height)), fill_(fill), paint_(std::move(paint)) {}
+
+void Texture2D::PaintNow() const {
+  // Cleared first, so that the painting's own reads and writes find the pixels made.
+  Paint paint = std::move(paint_);
+  paint_ = nullptr;
+  auto* self = const_cast<Texture2D*>(this);
+  pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+  self->Fill(fill_);
+  paint(*self);
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
+  MakePixels();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -19,6 +33,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
+  MakePixels();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
   p[0] = ToByte(c.r);
@@ -29,6 +44,7 @@ void Texture2D::SetPixel(int x, int y, Color c) {
 }
 
 void Texture2D::Fill(Color c) {
+  MakePixels();
   const uint8_t b[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
   for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(b, b + 4, &pixels_[i]);
   ++version_;

@@ -249,6 +249,88 @@ TEST_F(RenderTest, AtNightTheGroundGlowsOnlyAroundThePointLight) {
   EXPECT_GT(ambient.B, ambient.R) << "the deep blue ambient rules in the dark";
 }
 
+TEST_F(RenderTest, EachCountOfLightsAddsUpItsLights) {
+  // A grey face square to the camera; every sun shines straight onto it.
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  cam->GetTransform()->SetPosition({0, 0, -5});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  engine::RenderSettings::AmbientLight = engine::Color{0.1f, 0.1f, 0.1f, 1};
+  engine::RenderSettings::Fog = false;
+  auto material = std::make_shared<engine::Material>();
+  material->MainColor = engine::Color{0.5f, 0.5f, 0.5f, 1};
+  engine::GameObject* face = engine::GameObject::Create("Face");
+  face->GetTransform()->SetLocalScale({2, 2, 2});
+  face->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Cube), material);
+  std::vector<engine::GameObject*> suns;
+  for (float intensity : {0.6f, 0.3f, 0.1f, 0.1f, 0.1f, 0.1f}) {
+    engine::GameObject* sun = engine::GameObject::Create("Sun");
+    sun->AddComponent<engine::Light>()->Intensity = intensity;
+    suns.push_back(sun);
+  }
+  // A lamp a unit in front of the face, reaching four: it adds (1 - 1/4)^2 there.
+  engine::GameObject* lamp = engine::GameObject::Create("Lamp");
+  lamp->GetTransform()->SetPosition({0, 0, -2});
+  auto* lampLight = lamp->AddComponent<engine::Light>();
+  lampLight->Type = engine::LightType::Point;
+  lampLight->Range = 4;
+
+  struct Case {
+    const char* Name;
+    int Suns;  // the first this many
+    bool Lamp;
+    float Light;  // added up with the ambient 0.1
+  };
+  const Case cases[] = {
+      {"ambient alone", 0, false, 0.1f},
+      {"one sun", 1, false, 0.7f},
+      {"two suns", 2, false, 1.0f},
+      {"six suns, of which the first four count", 6, false, 1.2f},
+      {"the lamp alone", 0, true, 0.6625f},
+      {"a sun and the lamp", 1, true, 1.2625f},
+      {"one sun again", 1, false, 0.7f},
+  };
+  for (const Case& c : cases) {
+    for (size_t i = 0; i < suns.size(); ++i) suns[i]->SetActive(static_cast<int>(i) < c.Suns);
+    lamp->SetActive(c.Lamp);
+    engine::Scene::RunFrame(1.0f / 60.0f);
+    const Rgb centre = At(Render(), {kWidth * 0.5f, kHeight * 0.5f});
+    const float expected = std::min(255.0f, 0.5f * c.Light * 255.0f);
+    EXPECT_NEAR(centre.R, expected, 3.0f) << c.Name;
+    EXPECT_EQ(centre.R, centre.B) << c.Name;
+  }
+}
+
+TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeptAsDrawn) {
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  cam->GetTransform()->SetPosition({0, 0, -3});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  auto material = std::make_shared<engine::Material>();
+  material->Shader = engine::ShaderKind::Unlit;
+  material->MainColor = engine::Color::Red();
+  // A red square turned a little, so each side crosses the pixel rows in steps.
+  engine::GameObject* quad = engine::GameObject::Create("Quad");
+  quad->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 0, 20));
+  quad->GetTransform()->SetLocalScale({1.5f, 1.5f, 1});
+  quad->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Quad), material);
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> px = Render();
+  int between = 0;
+  for (size_t i = 0; i < px.size(); i += 4) between += px[i] > 40 && px[i] < 215;
+  // Its sides run about 4 x 140 pixels; a picture drawn with one sample a pixel has no
+  // pixel between the two colours at all.
+  EXPECT_GT(between, 250) << "the sides are blended";
+  const Rgb inside = At(px, {kWidth * 0.5f, kHeight * 0.5f});
+  EXPECT_TRUE(inside.R == 255 && inside.G == 0 && inside.B == 0) << "inside: " << inside.R << " " << inside.G;
+  const Rgb outside = At(px, {10, 10});
+  EXPECT_TRUE(outside.R == 0 && outside.G == 0 && outside.B == 0) << "outside: " << outside.R;
+}
+
 TEST_F(RenderTest, DrawingLeavesTheSceneAsItWas) {
   content::DemoScene::Build();
   engine::Scene::RunFrame(1.0f / 60.0f);
@@ -305,6 +387,97 @@ TEST_F(RenderTest, ChangedPixelsAndMeshesAreUploadedAgain) {
   for (auto& v : mesh->Vertices) v.x = v.x * 0.1f - 0.4f;
   mesh->MarkChanged();
   EXPECT_LT(At(Render(), centre).B, 50);
+}
+
+TEST_F(RenderTest, OnlyWhatLiesWhollyOutOfViewIsLeftOut) {
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  cam->GetTransform()->SetPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  auto cube = [](const char* name, engine::Vector3 at, engine::Vector3 scale, engine::Color c) {
+    auto material = std::make_shared<engine::Material>();
+    material->Shader = engine::ShaderKind::Unlit;
+    material->MainColor = c;
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->GetTransform()->SetPosition(at);
+    go->GetTransform()->SetLocalScale(scale);
+    go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(engine::PrimitiveType::Cube), material);
+  };
+  // The left edge of the view passes x = -3.25 at z = 0. The big block's centre lies beyond
+  // it, its scaled body reaches across; a unit cube there would be out of view.
+  cube("Block", {-5.5f, 0, 0}, {6, 2, 2}, engine::Color::Red());
+  cube("FarLeft", {-9, 3, 0}, {1, 1, 1}, engine::Color::Green());
+  cube("Behind", {0, 0, -14}, {1, 1, 1}, engine::Color::Green());
+  cube("PastFar", {0, 0, 1200}, {1, 1, 1}, engine::Color::Green());
+  cube("Ahead", {1, 0, 0}, {1, 1, 1}, engine::Color::Blue());
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> px = Render();
+  EXPECT_EQ(renderer_->Stats().Culled, 3);
+  EXPECT_EQ(renderer_->Stats().MeshInstances, 2);
+  const Rgb edge = At(px, {4, kHeight * 0.5f});
+  EXPECT_TRUE(edge.R > 200 && edge.G < 40 && edge.B < 40) << "the block across the edge is drawn";
+  const engine::Vector3 ahead = camera->WorldToScreenPoint({1, 0, 0});
+  EXPECT_GT(At(px, {ahead.x, ahead.y}).B, 200);
+  // Turned towards the cube on the left, the camera draws it.
+  cam->GetTransform()->SetRotation(engine::Quaternion::Euler(0, -42, 0));
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> turned = Render();
+  const engine::Vector3 farLeft = camera->WorldToScreenPoint({-9, 3, 0});
+  EXPECT_GT(At(turned, {farLeft.x, farLeft.y}).G, 200);
+}
+
+TEST_F(RenderTest, SmallRoundPartsDrawTheirFullShapeWithFewerTriangles) {
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->Tag = "MainCamera";
+  cam->GetTransform()->SetPosition({0, 20, -14});
+  cam->GetTransform()->SetRotation(engine::Quaternion::Euler(55, 0, 0));
+  auto* camera = cam->AddComponent<engine::Camera>();
+  camera->ClearFlags = engine::CameraClear::SolidColor;
+  camera->BackgroundColor = engine::Color::Black();
+  engine::GameObject* sun = engine::GameObject::Create("Sun");
+  sun->GetTransform()->SetRotation(engine::Quaternion::Euler(50, -30, 0));
+  sun->AddComponent<engine::Light>()->Type = engine::LightType::Directional;
+  auto material = std::make_shared<engine::Material>();
+  material->MainColor = engine::Color::Rgb255(200, 120, 220);
+  // Rows of balls, pills and posts from a few pixels across to a few dozen, as a battle
+  // shows its creatures' eyes, limbs and bodies.
+  std::vector<engine::MeshRenderer*> parts;
+  const engine::PrimitiveType kinds[] = {engine::PrimitiveType::Sphere, engine::PrimitiveType::Capsule,
+                                         engine::PrimitiveType::Cylinder};
+  for (int row = 0; row < 3; ++row)
+    for (int i = 0; i < 7; ++i) {
+      const float size = 0.15f * static_cast<float>(1 << (i / 2)) * (i % 2 ? 1.5f : 1.0f);
+      engine::GameObject* go = engine::GameObject::Create("Part");
+      go->GetTransform()->SetPosition({-7.0f + 2.2f * i, 0, -3.0f + 5.0f * row});
+      go->GetTransform()->SetRotation(engine::Quaternion::Euler(0, 20.0f * i, 30.0f * row));
+      go->GetTransform()->SetLocalScale({size, size, size});
+      parts.push_back(go->AddComponent<engine::MeshRenderer>(engine::Mesh::Primitive(kinds[row]), material));
+    }
+  engine::Scene::RunFrame(1.0f / 60.0f);
+  const std::vector<uint8_t> simpler = Render();
+  const int simplerTriangles = renderer_->Stats().Triangles;
+  desktop::PngFile::Write(std::string(RA_TEST_OUTPUT_DIR) + "/small_parts.png", kWidth, kHeight, simpler);
+  // The same parts as meshes of their own, which are always drawn in full.
+  for (engine::MeshRenderer* r : parts) r->MeshData = std::make_shared<const engine::Mesh>(*r->MeshData);
+  const std::vector<uint8_t> full = Render();
+  const int fullTriangles = renderer_->Stats().Triangles;
+  desktop::PngFile::Write(std::string(RA_TEST_OUTPUT_DIR) + "/small_parts_full.png", kWidth, kHeight, full);
+  EXPECT_LT(simplerTriangles * 2, fullTriangles);
+  // The outlines match within a pixel or so and the faces shade much alike: few pixels are
+  // covered in one picture alone, and the covered ones differ little on average.
+  auto covers = [](const std::vector<uint8_t>& px, size_t i) { return px[i] + px[i + 1] + px[i + 2] > 30; };
+  double covered = 0, coveredInOneOnly = 0, channelDifference = 0;
+  for (size_t i = 0; i < full.size(); i += 4) {
+    if (covers(full, i) != covers(simpler, i)) ++coveredInOneOnly;
+    if (!covers(full, i)) continue;
+    ++covered;
+    for (int c = 0; c < 3; ++c) channelDifference += std::abs(full[i + c] - simpler[i + c]);
+  }
+  ASSERT_GT(covered, 3000);
+  EXPECT_LT(coveredInOneOnly, covered * 0.04);
+  EXPECT_LT(channelDifference / (covered * 3), 8.0);
 }
 
 TEST_F(RenderTest, WorldCanvasBarsShowTheirFillAtTheirPlaceInTheWorld) {

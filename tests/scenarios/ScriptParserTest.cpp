@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/Script/ScriptParser.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -224,8 +225,7 @@ TEST(ScriptParser, AFileThatCannotBeReadIsAnErrorOfTheWholeFile) {
 // Only a plain file of a sane length is read: a FIFO would wait for a writer for ever and
 // /dev/zero would fill the memory. The line names the file and what is wrong with it.
 TEST(ScriptParser, OnlyAPlainFileOfASaneLengthIsRead) {
-  char pattern[] = "/tmp/ra-script-XXXXXX";
-  const std::string dir = mkdtemp(pattern);
+  const std::string dir = testsupport::NewTempFolder("ra-script");
   const std::string play = "wait 2\n";
   const auto commentLines = [](size_t bytes) {
     std::string text;

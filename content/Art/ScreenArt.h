@@ -5,7 +5,7 @@
 
 namespace content {
 
-// Pictures of the result screen and the level chooser, drawn once and shared.
+// Pictures of the result screen and the level chooser, painted on their first use and shared.
 class ScreenArt {
  public:
   // The day and the night stage as cards: the arena under the sun, or under the moon with

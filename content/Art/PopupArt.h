@@ -6,7 +6,7 @@
 
 namespace content {
 
-// Pictures of the pop-ups, drawn into pixel buffers once and shared. White shapes take
+// Pictures of the pop-ups, painted on their first use and shared. White shapes take
 // their colour from the image that shows them.
 class PopupArt {
  public:

@@ -1,6 +1,4 @@
-#include "content/Screens/WeaponArt.h"
-
-#include "content/Screens/Painter.h"
+#include "content/Art/WeaponArt.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "content/Art/Painter.h"
 #include "engine/Math/Color.h"
 #include "engine/Math/Mathf.h"
 #include "engine/Render/Texture2D.h"
@@ -33,9 +32,7 @@ const Color kMetal = Color::Rgb255(58, 64, 80);
 const Color kSteel = Color::Rgb255(196, 204, 220);
 const Color kWhite = Color::Rgb255(250, 252, 255);
 
-std::shared_ptr<Sprite> DrawIcon(int art) {
-  const int s = 128;
-  Painter p("WeaponIcon", s);
+void PaintIcon(Painter& p, int art) {
   const Color tint = kWeaponColors[static_cast<size_t>((art - 1) % WeaponArt::kWeaponArts)];
   // A coloured disc with a darker rim behind every weapon.
   p.Disc(64, 64, 62, Darker(tint, 0.45f));
@@ -133,14 +130,12 @@ std::shared_ptr<Sprite> DrawIcon(int art) {
       turret(64, 36, 16);
       break;
   }
-  return p.Done();
 }
 
 // Digits 0 to 9 as 3 × 5 blocks, top row first.
-constexpr std::array<const char*, 10> kDigits = {"111101101101111", "010110010010111", "111001111100111",
-                                                 "111001111001111", "101101111001001", "111100111001111",
-                                                 "111100111101111", "111001001001001", "111101111101111",
-                                                 "111101111001111"};
+constexpr std::array<const char*, 10> kDigits = {
+    "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
+    "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111"};
 
 Color TierColor(int level) {
   if (level >= 13) return Color::Rgb255(255, 170, 30);
@@ -150,9 +145,7 @@ Color TierColor(int level) {
   return Color::Rgb255(110, 120, 140);
 }
 
-std::shared_ptr<Sprite> DrawBadge(int level) {
-  const int s = 64;
-  Painter p("LevelBadge", s);
+void PaintBadge(Painter& p, int level) {
   const Color tier = TierColor(level);
   p.Disc(32, 32, 31, Color::Rgb255(20, 24, 34));
   p.Disc(32, 32, 27, tier);
@@ -173,7 +166,6 @@ std::shared_ptr<Sprite> DrawBadge(int level) {
         }
     left += 3 * cell + gap;
   }
-  return p.Done();
 }
 
 }  // namespace
@@ -181,20 +173,19 @@ std::shared_ptr<Sprite> DrawBadge(int level) {
 std::shared_ptr<Sprite> WeaponArt::Icon(int artID) {
   static std::map<int, std::shared_ptr<Sprite>> cache;
   auto& sprite = cache[artID];
-  if (!sprite) sprite = DrawIcon(artID);
+  if (!sprite) sprite = Painter::Sprite("WeaponIcon", 128, 128, [artID](Painter& p) { PaintIcon(p, artID); });
   return sprite;
 }
 
 std::shared_ptr<Sprite> WeaponArt::LevelBadge(int level) {
   static std::map<int, std::shared_ptr<Sprite>> cache;
   auto& sprite = cache[level];
-  if (!sprite) sprite = DrawBadge(level);
+  if (!sprite) sprite = Painter::Sprite("LevelBadge", 64, 64, [level](Painter& p) { PaintBadge(p, level); });
   return sprite;
 }
 
 std::shared_ptr<Sprite> WeaponArt::Hand() {
-  static const std::shared_ptr<Sprite> sprite = [] {
-    Painter p("Hand", 128);
+  static const std::shared_ptr<Sprite> sprite = Painter::Sprite("Hand", 128, 128, [](Painter& p) {
     const Color skin = Color::Rgb255(255, 224, 190), edge = Color::Rgb255(60, 50, 60);
     // A fist with the index finger pointing up; the fingertip is the top centre.
     auto shape = [&](Color c, float grow) {
@@ -206,18 +197,15 @@ std::shared_ptr<Sprite> WeaponArt::Hand() {
     shape(skin, 0);
     p.Box(84, 62, 2, 12, 1, Color::Rgb255(220, 180, 150));
     p.Box(98, 60, 2, 12, 1, Color::Rgb255(220, 180, 150));
-    return p.Done();
-  }();
+  });
   return sprite;
 }
 
 std::shared_ptr<Sprite> WeaponArt::Burst() {
-  static const std::shared_ptr<Sprite> sprite = [] {
-    Painter p("Burst", 128);
+  static const std::shared_ptr<Sprite> sprite = Painter::Sprite("Burst", 128, 128, [](Painter& p) {
     for (int i = 0; i < 8; ++i) p.Box(64, 64, 5, 60, 5, Color(1, 1, 1, 0.8f), i * 22.5f);
     p.Disc(64, 64, 30, Color(1, 1, 1, 0.9f));
-    return p.Done();
-  }();
+  });
   return sprite;
 }
 

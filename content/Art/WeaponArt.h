@@ -5,9 +5,9 @@
 
 namespace content {
 
-// The bag's item pictures, drawn once and registered as sprites: "Texture/Weapon/{ArtID}"
-// (a weapon's icon on its own coloured disc) and "Texture/WeaponLevel/{Level}" (a badge
-// with the level number, coloured by tier).
+// The bag's item pictures, registered as sprites and painted on their first use:
+// "Texture/Weapon/{ArtID}" (a weapon's icon on its own coloured disc) and
+// "Texture/WeaponLevel/{Level}" (a badge with the level number, coloured by tier).
 class WeaponArt {
  public:
   static constexpr int kWeaponArts = 14;
