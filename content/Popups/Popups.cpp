@@ -7,11 +7,10 @@
 #include "content/Popups/FusionRewardPopup.h"
 #include "content/Popups/GoldBoxPopup.h"
 #include "content/Popups/UnLockHolePopup.h"
-#include "game/Tool/LabelFade.h"
 #include "engine/Core/GameObject.h"
+#include "engine/Core/Layers.h"
 #include "engine/Core/Template.h"
 #include "engine/Core/Transform.h"
-#include "engine/Core/Layers.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
@@ -25,6 +24,7 @@
 #include "game/Manager/TipManager/Tip/LoadTip.h"
 #include "game/Manager/TipManager/Tip/UnLockHoleTip.h"
 #include "game/Manager/TipManager/TipManager.h"
+#include "game/Tool/LabelFade.h"
 
 namespace content {
 

@@ -4,8 +4,6 @@
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
-#include "game/ProceduralAnimation/LegRig.h"
-#include "game/ProceduralAnimation/RobotWalker.h"
 #include "content/Sounds/Synth.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
@@ -15,7 +13,9 @@
 #include "engine/Core/Transform.h"
 #include "engine/Fx/ParticleSystem.h"
 #include "engine/Render/MeshRenderer.h"
+#include "game/ProceduralAnimation/LegRig.h"
 #include "game/ProceduralAnimation/ProceduralBodyController.h"
+#include "game/ProceduralAnimation/RobotWalker.h"
 #include "game/ProceduralAnimation/StepEffects.h"
 #include "game/ProceduralAnimation/proceduralAnimation.h"
 

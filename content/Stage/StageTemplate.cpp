@@ -5,16 +5,14 @@
 
 #include "content/Art/ModelKit.h"
 #include "content/Art/SpriteArt.h"
-#include "game/View/ScenesItem/StageAmbient.h"
 #include "content/Stage/StageMusic.h"
-#include "game/View/ScenesItem/StageNavigation.h"
 #include "content/Stage/StageSounds.h"
 #include "content/Templates.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Layers.h"
-#include "engine/Core/Transform.h"
 #include "engine/Core/Template.h"
+#include "engine/Core/Transform.h"
 #include "engine/Fx/Destructible.h"
 #include "engine/Fx/ParticleSystem.h"
 #include "engine/Math/Mathf.h"
@@ -30,6 +28,8 @@
 #include "game/View/Ground/GoldTriggerItem.h"
 #include "game/View/ScenesItem/AirWallItem.h"
 #include "game/View/ScenesItem/ScenesManager.h"
+#include "game/View/ScenesItem/StageAmbient.h"
+#include "game/View/ScenesItem/StageNavigation.h"
 
 namespace content {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/Art/ModelKit.h"
-#include "game/ProceduralAnimation/LegRig.h"
 #include "content/Robot/RobotLegs.h"
 #include "content/TestStage/CircleWalk.h"
 #include "engine/Audio/AudioSource.h"
@@ -20,6 +19,7 @@
 #include "game/Model/GameModel.h"
 #include "game/PhysicsRecorder.h"
 #include "game/ProceduralAnimation/GroundAlliment.h"
+#include "game/ProceduralAnimation/LegRig.h"
 #include "game/ProceduralAnimation/ProceduralBodyController.h"
 #include "game/ProceduralAnimation/StepEffects.h"
 #include "game/ProceduralAnimation/proceduralAnimation.h"

@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "game/View/ScenesItem/StageAmbient.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Input.h"
@@ -24,6 +23,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/UIDrawList.h"
 #include "game/Controller/MainGameController.h"
+#include "game/View/ScenesItem/StageAmbient.h"
 #include "game/View/UIView/MainGameView.h"
 #include "tests/game/WorldFixture.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "game/ProceduralAnimation/LegRig.h"
 #include "content/Robot/Robot.h"
 #include "content/Robot/RobotLegs.h"
 #include "engine/Core/GameObject.h"
@@ -15,6 +14,7 @@
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody.h"
 #include "game/Model/GameModel.h"
+#include "game/ProceduralAnimation/LegRig.h"
 #include "game/ProceduralAnimation/StepEffects.h"
 #include "game/ProceduralAnimation/proceduralAnimation.h"
 #include "tests/game/GameTestFixture.h"

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "game/Manager/TipManager/Tip/EquipIcon.h"
 #include "engine/Core/Random.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Controller/MainGameController.h"
 #include "game/Manager/TipManager/Tip/ClockInTip.h"
 #include "game/Manager/TipManager/Tip/DrawTip.h"
+#include "game/Manager/TipManager/Tip/EquipIcon.h"
 #include "game/Manager/TipManager/Tip/WheelPrize.h"
 #include "game/View/UIView/MainGameView.h"
 #include "tests/game/Popups/PopupFixture.h"
