@@ -1,6 +1,8 @@
 #include "engine/Core/Scene.h"
 
 #include <algorithm>
+#include <cassert>
+#include <utility>
 
 #include "engine/Core/Application.h"
 #include "engine/Core/Input.h"
@@ -24,14 +26,33 @@ using detail::TimeData;
 
 // The engine's systems in slot order, then the outside ones. Walked by position, so a system
 // first used during a phase joins it if its slot comes later, else from the next phase on.
+// The frame's phases skip an engine system taken out of the frame; notifications (objects
+// leaving play, Reset) reach every system the scene has.
 template <class F>
-static void ForEachSystem(F&& f) {
+static void ForEachSystem(bool phase, F&& f) {
   auto& s = State();
   for (size_t i = 0; i < s.Owned.size(); ++i)
-    if (EngineSystem* sys = s.Owned[i].get()) f(sys);
+    if (EngineSystem* sys = s.Owned[i].get(); sys && !(phase && s.OwnedOut[i])) f(sys);
   for (size_t i = 0; i < s.Outside.size(); ++i) f(s.Outside[i]);
 }
 
+template <class F>
+static void ForEachSystemInFrame(F&& f) {
+  ForEachSystem(true, std::forward<F>(f));
+}
+
+template <class F>
+static void ForEachSystemToNotify(F&& f) {
+  ForEachSystem(false, std::forward<F>(f));
+}
+
+// The slot of an engine system, or -1 for one from outside.
+static int OwnedSlot(const EngineSystem* system) {
+  auto& s = State();
+  for (size_t i = 0; i < s.Owned.size(); ++i)
+    if (system && s.Owned[i].get() == system) return static_cast<int>(i);
+  return -1;
+}
 
 void CoreInternals::RunCreation(Component* c) {
   Ref<Component> ref(c);
@@ -78,7 +99,7 @@ void CoreInternals::LeavePlay(const std::vector<GameObject*>& objs) {
   std::vector<Ref<Component>> comps;
   for (GameObject* o : objs)
     for (auto& c : o->Components()) comps.emplace_back(c.get());
-  ForEachSystem([&](EngineSystem* sys) {
+  ForEachSystemToNotify([&](EngineSystem* sys) {
     for (GameObject* o : objs) sys->ObjectDeactivated(o);
   });
   for (auto& c : comps) {
@@ -307,7 +328,7 @@ void Scene::RunFrame(float unscaledDelta) {
     t.FixedTime += fixedDt;
     t.InFixedStep = true;
     CoreInternals::ForEachRunning([](Component* c) { c->FixedUpdate(); });
-    ForEachSystem([&](EngineSystem* sys) { sys->FixedStep(static_cast<float>(fixedDt)); });
+    ForEachSystemInFrame([&](EngineSystem* sys) { sys->FixedStep(static_cast<float>(fixedDt)); });
     t.InFixedStep = false;
     s.FixedStepCount += 1;
     ResumeRoutines(true);
@@ -315,17 +336,17 @@ void Scene::RunFrame(float unscaledDelta) {
 
   // 3. Input.
   Input::BeginFrame();
-  ForEachSystem([](EngineSystem* sys) { sys->Input(); });
+  ForEachSystemInFrame([](EngineSystem* sys) { sys->Input(); });
 
   // 4. Update, routines, tweens.
-  ForEachSystem([&](EngineSystem* sys) { sys->PreUpdate(t.DeltaTime); });
+  ForEachSystemInFrame([&](EngineSystem* sys) { sys->PreUpdate(t.DeltaTime); });
   CoreInternals::ForEachRunning([](Component* c) { c->Update(); });
   ResumeRoutines(false);
-  ForEachSystem([&](EngineSystem* sys) { sys->PostUpdate(t.DeltaTime); });
+  ForEachSystemInFrame([&](EngineSystem* sys) { sys->PostUpdate(t.DeltaTime); });
 
   // 5. LateUpdate.
   CoreInternals::ForEachRunning([](Component* c) { c->LateUpdate(); });
-  ForEachSystem([&](EngineSystem* sys) { sys->PostLateUpdate(t.DeltaTime); });
+  ForEachSystemInFrame([&](EngineSystem* sys) { sys->PostLateUpdate(t.DeltaTime); });
 
   // 6. Rendering.
   if (s.RenderHook) s.RenderHook();
@@ -357,7 +378,7 @@ void Scene::Reset() {
   s.BuildDepth = 0;
   s.FixedStepCount = 0;
   s.RenderHook = nullptr;
-  ForEachSystem([](EngineSystem* sys) { sys->Reset(); });
+  ForEachSystemToNotify([](EngineSystem* sys) { sys->Reset(); });
   Time::Reset();
   Input::Reset();
   Layers::Reset();
@@ -382,17 +403,28 @@ void Scene::DestroySystems() {
   auto& s = State();
   for (size_t i = s.Owned.size(); i-- > 0;) {
     std::unique_ptr<EngineSystem> gone = std::move(s.Owned[i]);
+    s.OwnedOut[i] = false;
     gone.reset();
   }
 }
 
 void Scene::AddSystem(EngineSystem* system) {
+  assert(system && "adding no system");
+  if (!system) return;
   auto& s = State();
+  if (const int slot = OwnedSlot(system); slot >= 0) {
+    s.OwnedOut[static_cast<size_t>(slot)] = false;
+    return;
+  }
   if (std::find(s.Outside.begin(), s.Outside.end(), system) == s.Outside.end()) s.Outside.push_back(system);
 }
 
 void Scene::RemoveSystem(EngineSystem* system) {
   auto& s = State();
+  if (const int slot = OwnedSlot(system); slot >= 0) {
+    s.OwnedOut[static_cast<size_t>(slot)] = true;
+    return;
+  }
   s.Outside.erase(std::remove(s.Outside.begin(), s.Outside.end(), system), s.Outside.end());
 }
 

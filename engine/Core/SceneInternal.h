@@ -55,6 +55,8 @@ struct SceneState {
   std::vector<TimedDestroy> TimedDestroys;
   // The engine's systems by slot (their call order), then the outside ones.
   std::array<std::unique_ptr<EngineSystem>, static_cast<size_t>(SystemSlot::Count)> Owned;
+  // Engine systems taken out of the frame's phases (Scene::RemoveSystem), by slot.
+  std::array<bool, static_cast<size_t>(SystemSlot::Count)> OwnedOut{};
   std::vector<EngineSystem*> Outside;
   SceneState() = default;
   SceneState(const SceneState&) = delete;
