@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Core/Application.h"
@@ -53,6 +54,7 @@ static int OwnedSlot(const EngineSystem* system) {
     if (system && s.Owned[i].get() == system) return static_cast<int>(i);
   return -1;
 }
+
 
 void CoreInternals::RunCreation(Component* c) {
   Ref<Component> ref(c);
@@ -126,11 +128,52 @@ void CoreInternals::StopRoutinesOf(const Component* c) {
 }
 
 
+// Whether a component belongs on a list; NotStarted is left in the Start pass.
+static bool Belongs(const Component* c, int list, uint8_t phases) {
+  switch (list) {
+    case detail::FixedUpdaters:
+      return (phases & kPhaseFixedUpdate) != 0;
+    case detail::Updaters:
+      return (phases & kPhaseUpdate) != 0;
+    case detail::LateUpdaters:
+      return (phases & kPhaseLateUpdate) != 0;
+    default:
+      return list != detail::NotStarted || !c->HasStarted();
+  }
+}
+
+void CoreInternals::AddToLists(Component* c) {
+  static_assert(std::extent_v<decltype(Component::listIndex_)> == detail::ComponentListCount);
+  auto& s = State();
+  for (int l = 0; l < detail::ComponentListCount; ++l) {
+    if (!Belongs(c, l, c->phases_)) continue;
+    auto& list = s.Lists[static_cast<size_t>(l)];
+    c->listIndex_[l] = static_cast<uint32_t>(list.size());
+    list.push_back(c);
+  }
+}
+
 void CoreInternals::MarkNull(Component* c) {
-  auto& comps = State().Components;
-  if (c->sceneIndex_ < comps.size() && comps[c->sceneIndex_] == c) {
-    comps[c->sceneIndex_] = nullptr;
-    State().ComponentsHaveHoles = true;
+  auto& s = State();
+  for (int l = 0; l < detail::ComponentListCount; ++l) {
+    auto& list = s.Lists[static_cast<size_t>(l)];
+    const uint32_t i = c->listIndex_[l];
+    if (i < list.size() && list[i] == c) {
+      list[i] = nullptr;
+      s.ListHasHoles[static_cast<size_t>(l)] = true;
+    }
+  }
+}
+
+// Drops the removed components' places, keeping the order, and renumbers the rest.
+void CoreInternals::CloseGaps() {
+  auto& s = State();
+  for (int l = 0; l < detail::ComponentListCount; ++l) {
+    if (!s.ListHasHoles[static_cast<size_t>(l)]) continue;
+    auto& list = s.Lists[static_cast<size_t>(l)];
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    for (size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[l] = static_cast<uint32_t>(i);
+    s.ListHasHoles[static_cast<size_t>(l)] = false;
   }
 }
 
@@ -169,6 +212,7 @@ void CoreInternals::RemoveObject(GameObject* go) {
       MarkNull(c.get());
     }
   go->GetTransform()->DetachFromParent();
+  go->RefreshActiveInHierarchy();
   delete go;
 }
 
@@ -212,11 +256,7 @@ void CoreInternals::EndOfFrame() {
     for (auto& o : objs)
       if (o) RemoveObject(o.Get());
   }
-  if (s.ComponentsHaveHoles) {
-    s.Components.erase(std::remove(s.Components.begin(), s.Components.end(), nullptr), s.Components.end());
-    for (size_t i = 0; i < s.Components.size(); ++i) s.Components[i]->sceneIndex_ = i;
-    s.ComponentsHaveHoles = false;
-  }
+  CloseGaps();
   auto& r = s.Routines;
   r.erase(std::remove_if(r.begin(), r.end(), [](auto& p) { return p->Finished && !p->Running; }), r.end());
 }
@@ -259,14 +299,41 @@ static void ResumeRoutines(bool fixedStep) {
   }
 }
 
+// The started, enabled and active components of one list, as it stood when the pass began.
 template <class F>
-void CoreInternals::ForEachRunning(F&& f) {
-  auto& comps = State().Components;
+void CoreInternals::ForEachRunning(int list, F&& f) {
+  auto& comps = State().Lists[static_cast<size_t>(list)];
   const size_t n = comps.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = comps[i];
     if (c && c->HasStarted() && c->IsActiveAndEnabled()) f(c);
   }
+}
+
+// Start for each component that has been created, is enabled and active and has not started,
+// as the list stood when the pass began; the started leave the list.
+void CoreInternals::StartPass() {
+  auto& comps = State().Lists[detail::NotStarted];
+  const size_t n = comps.size();
+  bool anyStarted = false;
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = comps[i];
+    if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+      c->started_ = true;
+      anyStarted = true;
+      c->Start();
+    }
+  }
+  if (!anyStarted) return;
+  // Components added by a Start stay behind the ones that were there, as created.
+  size_t kept = 0;
+  for (size_t i = 0; i < comps.size(); ++i) {
+    Component* c = comps[i];
+    if (!c || c->started_) continue;
+    c->listIndex_[detail::NotStarted] = static_cast<uint32_t>(kept);
+    comps[kept++] = c;
+  }
+  comps.resize(kept);
 }
 
 void CoreInternals::MarkDestroyed(GameObject* go) {
@@ -308,17 +375,7 @@ void Scene::RunFrame(float unscaledDelta) {
   t.Time += t.DeltaTime;
 
   // 1. Start.
-  {
-    auto& comps = s.Components;
-    const size_t n = comps.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = comps[i];
-      if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
-        c->started_ = true;
-        c->Start();
-      }
-    }
-  }
+  CoreInternals::StartPass();
 
   // 2. Fixed steps.
   t.FixedAccumulator += t.DeltaTime;
@@ -327,7 +384,7 @@ void Scene::RunFrame(float unscaledDelta) {
     t.FixedAccumulator -= fixedDt;
     t.FixedTime += fixedDt;
     t.InFixedStep = true;
-    CoreInternals::ForEachRunning([](Component* c) { c->FixedUpdate(); });
+    CoreInternals::ForEachRunning(detail::FixedUpdaters, [](Component* c) { c->FixedUpdate(); });
     ForEachSystemInFrame([&](EngineSystem* sys) { sys->FixedStep(static_cast<float>(fixedDt)); });
     t.InFixedStep = false;
     s.FixedStepCount += 1;
@@ -340,12 +397,12 @@ void Scene::RunFrame(float unscaledDelta) {
 
   // 4. Update, routines, tweens.
   ForEachSystemInFrame([&](EngineSystem* sys) { sys->PreUpdate(t.DeltaTime); });
-  CoreInternals::ForEachRunning([](Component* c) { c->Update(); });
+  CoreInternals::ForEachRunning(detail::Updaters, [](Component* c) { c->Update(); });
   ResumeRoutines(false);
   ForEachSystemInFrame([&](EngineSystem* sys) { sys->PostUpdate(t.DeltaTime); });
 
   // 5. LateUpdate.
-  CoreInternals::ForEachRunning([](Component* c) { c->LateUpdate(); });
+  CoreInternals::ForEachRunning(detail::LateUpdaters, [](Component* c) { c->LateUpdate(); });
   ForEachSystemInFrame([&](EngineSystem* sys) { sys->PostLateUpdate(t.DeltaTime); });
 
   // 6. Rendering.
@@ -368,8 +425,8 @@ void Scene::Reset() {
     delete r->GetGameObject();
   }
   s.Roots.clear();
-  s.Components.clear();
-  s.ComponentsHaveHoles = false;
+  for (auto& list : s.Lists) list.clear();
+  s.ListHasHoles = {};
   s.Routines.clear();
   s.PendingCreation.clear();
   s.DestroyQueue.clear();
@@ -431,7 +488,7 @@ void Scene::RemoveSystem(EngineSystem* system) {
 void Scene::SetRenderHook(std::function<void()> hook) { State().RenderHook = std::move(hook); }
 
 const std::vector<Transform*>& Scene::Roots() { return State().Roots; }
-const std::vector<Component*>& Scene::AllComponents() { return State().Components; }
+const std::vector<Component*>& Scene::AllComponents() { return State().Lists[detail::AllComponents]; }
 
 static GameObject* FindIn(Transform* t, std::string_view name) {
   if (t->GetGameObject()->Name == name) return t->GetGameObject();

@@ -14,6 +14,9 @@
 //   7. End of frame: timed destroys that are due are marked; marked objects and components
 //      are removed (OnDisable, OnDestroy, routines stopped, handles read as missing).
 //
+// Components run in creation order; each pass walks only the components whose type has its
+// method (a component with no Update is never looked at by the Update pass).
+//
 // Structural changes made inside callbacks are legal. Components added while a pass runs
 // join the following frame's passes; creation itself (Awake, OnEnable) runs at once unless a
 // BuildScope is open.

@@ -1,5 +1,6 @@
 #pragma once
 // State shared by the Core module's own files. Not for use outside engine/Core.
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,10 +43,15 @@ struct TimedDestroy {
   double At = 0;
 };
 
+// The scene's lists of components, each in creation order: every component, those that have
+// not started yet, and those with each per-frame method. A frame's pass walks only its list.
+enum ComponentList : int { AllComponents, NotStarted, FixedUpdaters, Updaters, LateUpdaters, ComponentListCount };
+
 struct SceneState {
   std::vector<Transform*> Roots;
-  std::vector<Component*> Components;  // creation order; null where removed
-  bool ComponentsHaveHoles = false;
+  // Null where a component was removed, until the end of the frame closes the gaps.
+  std::array<std::vector<Component*>, ComponentListCount> Lists;
+  std::array<bool, ComponentListCount> ListHasHoles{};
   std::vector<std::unique_ptr<RoutineRunner>> Routines;
   uint64_t NextRoutineId = 1;
   int BuildDepth = 0;
@@ -100,11 +106,14 @@ struct CoreInternals {
   static void RemoveObject(GameObject* go);
   static void RemoveComponent(Component* c);
   static void MarkDestroyed(GameObject* go);
+  // A new component joins the lists it belongs on; a removed one leaves them.
+  static void AddToLists(Component* c);
   static void MarkNull(Component* c);
+  static void CloseGaps();
   static void EndOfFrame();
   static void StartPass();
   template <class F>
-  static void ForEachRunning(F&& f);
+  static void ForEachRunning(int list, F&& f);
 };
 
 }  // namespace engine
