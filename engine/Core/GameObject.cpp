@@ -14,6 +14,7 @@ GameObject::~GameObject() {
   transform_.children_.clear();
   for (Transform* k : kids) {
     k->parent_ = nullptr;
+    k->Moved();
     k->owner_->RefreshActiveInHierarchy();
     delete k->GetGameObject();
   }
