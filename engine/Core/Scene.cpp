@@ -160,7 +160,7 @@ void CoreInternals::MarkNull(Component* c) {
     const uint32_t i = c->listIndex_[l];
     if (i < list.size() && list[i] == c) {
       list[i] = nullptr;
-      s.ListHasHoles[static_cast<size_t>(l)] = true;
+      s.ListHoles[static_cast<size_t>(l)] += 1;
     }
   }
 }
@@ -169,11 +169,15 @@ void CoreInternals::MarkNull(Component* c) {
 void CoreInternals::CloseGaps() {
   auto& s = State();
   for (int l = 0; l < detail::ComponentListCount; ++l) {
-    if (!s.ListHasHoles[static_cast<size_t>(l)]) continue;
+    const size_t holes = s.ListHoles[static_cast<size_t>(l)];
     auto& list = s.Lists[static_cast<size_t>(l)];
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-    for (size_t i = 0; i < list.size(); ++i) list[i]->listIndex_[l] = static_cast<uint32_t>(i);
-    s.ListHasHoles[static_cast<size_t>(l)] = false;
+    if (holes == 0 || (l != detail::AllComponents && holes * 8 < list.size())) continue;
+    // Only the places from the first gap on move.
+    const auto first = std::find(list.begin(), list.end(), nullptr);
+    const size_t from = static_cast<size_t>(first - list.begin());
+    list.erase(std::remove(first, list.end(), nullptr), list.end());
+    for (size_t i = from; i < list.size(); ++i) list[i]->listIndex_[l] = static_cast<uint32_t>(i);
+    s.ListHoles[static_cast<size_t>(l)] = 0;
   }
 }
 
@@ -311,29 +315,21 @@ void CoreInternals::ForEachRunning(int list, F&& f) {
 }
 
 // Start for each component that has been created, is enabled and active and has not started,
-// as the list stood when the pass began; the started leave the list.
+// as the list stood when the pass began; the started leave the list (their places closed at
+// the end of a frame).
 void CoreInternals::StartPass() {
-  auto& comps = State().Lists[detail::NotStarted];
+  auto& s = State();
+  auto& comps = s.Lists[detail::NotStarted];
   const size_t n = comps.size();
-  bool anyStarted = false;
   for (size_t i = 0; i < n; ++i) {
     Component* c = comps[i];
     if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
       c->started_ = true;
-      anyStarted = true;
+      comps[i] = nullptr;
+      s.ListHoles[detail::NotStarted] += 1;
       c->Start();
     }
   }
-  if (!anyStarted) return;
-  // Components added by a Start stay behind the ones that were there, as created.
-  size_t kept = 0;
-  for (size_t i = 0; i < comps.size(); ++i) {
-    Component* c = comps[i];
-    if (!c || c->started_) continue;
-    c->listIndex_[detail::NotStarted] = static_cast<uint32_t>(kept);
-    comps[kept++] = c;
-  }
-  comps.resize(kept);
 }
 
 void CoreInternals::MarkDestroyed(GameObject* go) {
@@ -426,7 +422,7 @@ void Scene::Reset() {
   }
   s.Roots.clear();
   for (auto& list : s.Lists) list.clear();
-  s.ListHasHoles = {};
+  s.ListHoles = {};
   s.Routines.clear();
   s.PendingCreation.clear();
   s.DestroyQueue.clear();

@@ -49,9 +49,12 @@ enum ComponentList : int { AllComponents, NotStarted, FixedUpdaters, Updaters, L
 
 struct SceneState {
   std::vector<Transform*> Roots;
-  // Null where a component was removed, until the end of the frame closes the gaps.
+  // Null where a component was removed (or, on NotStarted, has started). The end of the frame
+  // closes the gaps of the list of every component, and of a pass's list once they are an
+  // eighth of it: the passes step over nulls, and renumbering a long list every frame for a
+  // few removals would touch every component.
   std::array<std::vector<Component*>, ComponentListCount> Lists;
-  std::array<bool, ComponentListCount> ListHasHoles{};
+  std::array<size_t, ComponentListCount> ListHoles{};
   std::vector<std::unique_ptr<RoutineRunner>> Routines;
   uint64_t NextRoutineId = 1;
   int BuildDepth = 0;
