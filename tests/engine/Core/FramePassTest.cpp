@@ -143,5 +143,33 @@ TEST_F(FramePass, AComponentAddedByStartStartsOnTheNextFrameBehindTheOthers) {
   EXPECT_EQ(Frame(), (std::vector<std::string>{"m:Update", "w:Update", "made:Update"}));
 }
 
+TEST_F(FramePass, RemovalsFromALongListKeepTheOthersRunningInOrderWhetherOrNotTheGapsAreClosed) {
+  std::vector<Ref<Updating>> all;
+  for (int i = 0; i < 40; ++i)
+    all.emplace_back(GameObject::Create("O" + std::to_string(i))->AddComponent<Updating>("u" + std::to_string(i)));
+  Frame();  // all start
+  // Each row removes these (a component, or its whole object for odd numbers) during one
+  // frame; the next frame's updates are checked. A few gaps stay open, more close the list.
+  const std::vector<std::vector<int>> removals = {
+      {5}, {30, 2}, {}, {0, 1, 3, 4, 6, 7, 8, 9, 10, 11}, {39, 12}, {38, 37, 36, 35}, {13}};
+  std::vector<bool> gone(all.size(), false);
+  for (const auto& row : removals) {
+    for (int i : row) {
+      if (i % 2)
+        Destroy(all[static_cast<size_t>(i)]->GetGameObject());
+      else
+        Destroy(all[static_cast<size_t>(i)].Get());
+      gone[static_cast<size_t>(i)] = true;
+    }
+    Frame();  // the removed run to the end of this frame
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < all.size(); ++i) {
+      EXPECT_EQ(static_cast<bool>(all[i]), !gone[i]) << "u" << i;
+      if (!gone[i]) expected.push_back("u" + std::to_string(i) + ":Update");
+    }
+    EXPECT_EQ(Frame(), expected);
+  }
+}
+
 }  // namespace
 }  // namespace coretest
