@@ -11,6 +11,14 @@
 //   engine_ms      physics step + contact callbacks + queries + navigation, through engine/
 //   naive_ms       the same work with plain Bullet and DetourCrowd stepped every frame
 //   ratio          engine_ms / naive_ms
+// and over the engine run's whole ten simulated seconds (warm-up included), so that each
+// step is seen to be taken once:
+//   fixed_steps    the scene's fixed steps (500)
+//   physics_steps  steps the engine's Bullet world took, whoever asked (one per fixed step)
+//   frames         frames run (3,000)
+//   nav_updates    navigation updates (one per frame)
+// The benchmark fails when a count is off: the timed wrappers below take the engine's own
+// physics and navigation out of the frame and step them in their stead.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #include <DetourCrowd.h>
@@ -18,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/Core/Core.h"
@@ -33,6 +42,7 @@
 #include "engine/Physics/PhysicsWorld.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Physics/SphereCollider.h"
+#include "engine/Physics/detail/WorldImpl.h"
 #include "tests/support/FramePhases.h"
 
 using namespace engine;
@@ -108,23 +118,23 @@ Vector3 AgentStart(int i) {
 // ---------------------------------------------------------------------------------------
 // Through the engine
 
-// Forwards to a real engine system, timing the parts that do physics or navigation work.
+// Steps a real engine system in its stead (the scene has taken it out of the frame), timing
+// and counting each step. The scene still tells the real system itself about objects that
+// leave play and about Reset.
 class TimedSystem final : public EngineSystem {
  public:
   TimedSystem(EngineSystem* inner, Stopwatch* watch) : inner_(inner), watch_(watch) {}
   void FixedStep(float dt) override {
+    ++Steps;
     Stopwatch::Scope s(*watch_);
     inner_->FixedStep(dt);
   }
   void PostUpdate(float dt) override {
+    ++Updates;
     Stopwatch::Scope s(*watch_);
     inner_->PostUpdate(dt);
   }
-  void ObjectDeactivated(GameObject* go) override {
-    Stopwatch::Scope s(*watch_);
-    inner_->ObjectDeactivated(go);
-  }
-  void Reset() override { inner_->Reset(); }
+  int64_t Steps = 0, Updates = 0;
 
  private:
   EngineSystem* inner_;
@@ -135,8 +145,20 @@ struct EngineRun {
   Stopwatch Physics, Navigation;
   Vector3 Target;
   int Hits = 0;
+  int64_t FixedSteps = 0, Frames = 0, BulletSteps = 0;
 };
 EngineRun* g_run = nullptr;
+
+// The scene's own count of steps and frames, from the component that runs first in both.
+class StepCounter : public Component {
+ public:
+  void FixedUpdate() override { ++g_run->FixedSteps; }
+  void Update() override { ++g_run->Frames; }
+};
+
+struct StepCounts {
+  int64_t FixedSteps = 0, PhysicsSteps = 0, Frames = 0, NavUpdates = 0;
+};
 
 class Chaser : public Component {
  public:
@@ -196,19 +218,23 @@ class Prober : public Component {
   }
 };
 
-double RunEngine(std::vector<double>& perSecond, double& physicsMs, double& navMs, int& hits) {
+double RunEngine(std::vector<double>& perSecond, double& physicsMs, double& navMs, int& hits, StepCounts& counts) {
   Scene::Reset();
   EngineRun run;
   g_run = &run;
   run.Target = TargetAt(0);
-  // Route both systems through timers.
+  // Route both systems through timers: the real ones leave the frame, the wrappers step them.
   TimedSystem physics(&PhysicsWorld::Instance(), &run.Physics);
   TimedSystem navigation(&NavigationSystem::Instance(), &run.Navigation);
   Scene::RemoveSystem(&PhysicsWorld::Instance());
   Scene::RemoveSystem(&NavigationSystem::Instance());
   Scene::AddSystem(&physics);
   Scene::AddSystem(&navigation);
+  // Bullet's own count of its steps, whichever system drove them.
+  auto& bullet = PhysicsWorld::Instance().Internal().World;
+  bullet.setInternalTickCallback([](btDynamicsWorld*, btScalar) { ++g_run->BulletSteps; });
 
+  GameObject::Create("StepCounter")->AddComponent<StepCounter>();
   GameObject* stage = GameObject::Create("Stage");
   GameObject* ground = GameObject::Create("Ground", stage->GetTransform());
   ground->GetTransform()->SetPosition({0, -12, 0});
@@ -264,8 +290,11 @@ double RunEngine(std::vector<double>& perSecond, double& physicsMs, double& navM
   physicsMs = Median(phys);
   navMs = Median(nav);
   hits = run.Hits;
+  counts = {run.FixedSteps, run.BulletSteps, run.Frames, navigation.Updates};
 
   Scene::Reset();
+  bullet.setInternalTickCallback(nullptr);
+  // The real systems back in their slots, the wrappers gone.
   Scene::RemoveSystem(&physics);
   Scene::RemoveSystem(&navigation);
   Scene::AddSystem(&PhysicsWorld::Instance());
@@ -476,7 +505,8 @@ void BM_BattleWorld(benchmark::State& state) {
     std::vector<double> engineSeconds, naiveSeconds;
     double physicsMs = 0, navMs = 0, bulletMs = 0, crowdMs = 0;
     int hits = 0;
-    const double engineMs = RunEngine(engineSeconds, physicsMs, navMs, hits);
+    StepCounts counts;
+    const double engineMs = RunEngine(engineSeconds, physicsMs, navMs, hits, counts);
     // RA_BENCH_ENGINE_ONLY=1 skips the comparison (for profiling the engine alone).
     const bool engineOnly = std::getenv("RA_BENCH_ENGINE_ONLY") != nullptr;
     const double naiveMs = engineOnly ? 0 : RunNaive(naiveSeconds, bulletMs, crowdMs);
@@ -488,6 +518,16 @@ void BM_BattleWorld(benchmark::State& state) {
     state.counters["naive_crowd_ms"] = crowdMs;
     state.counters["ratio"] = naiveMs > 0 ? engineMs / naiveMs : 0;
     state.counters["trigger_hits"] = hits;
+    state.counters["fixed_steps"] = static_cast<double>(counts.FixedSteps);
+    state.counters["physics_steps"] = static_cast<double>(counts.PhysicsSteps);
+    state.counters["frames"] = static_cast<double>(counts.Frames);
+    state.counters["nav_updates"] = static_cast<double>(counts.NavUpdates);
+    if (counts.PhysicsSteps != counts.FixedSteps || counts.NavUpdates != counts.Frames ||
+        counts.Frames != (kWarmupSeconds + kMeasuredSeconds) * 300)
+      state.SkipWithError(("not one step per step: " + std::to_string(counts.PhysicsSteps) + " physics steps in " +
+                           std::to_string(counts.FixedSteps) + " fixed steps, " + std::to_string(counts.NavUpdates) +
+                           " navigation updates in " + std::to_string(counts.Frames) + " frames")
+                              .c_str());
   }
 }
 BENCHMARK(BM_BattleWorld)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,8 +8,6 @@ Component::~Component() = default;
 
 Transform* Component::GetTransform() const { return owner_ ? owner_->GetTransform() : nullptr; }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
-
 bool Component::CompareTag(std::string_view tag) const { return owner_ && owner_->Tag == tag; }
 
 void Component::SetEnabled(bool enabled) {

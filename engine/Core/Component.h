@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -74,7 +75,9 @@ class Component : public Object {
   bool started_ = false;
   bool destroyPending_ = false;
   bool hadRoutines_ = false;  // lets removal skip the routine search for most components
-  size_t sceneIndex_ = 0;     // slot in the scene's creation-order list
+  uint8_t phases_ = 0;        // ComponentPhase bits: the per-frame methods it has
+  // Its slot in each of the scene's creation-order lists (detail::ComponentList) it is on.
+  uint32_t listIndex_[5] = {};
 };
 
 }  // namespace engine
@@ -82,6 +85,7 @@ class Component : public Object {
 #include "engine/Core/GameObject.h"
 
 namespace engine {
+inline bool Component::IsActiveAndEnabled() const { return enabled_ && owner_ && owner_->ActiveInHierarchy(); }
 template <class T>
 T* Component::GetComponent() const {
   return owner_->GetComponent<T>();

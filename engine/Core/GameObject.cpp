@@ -14,6 +14,8 @@ GameObject::~GameObject() {
   transform_.children_.clear();
   for (Transform* k : kids) {
     k->parent_ = nullptr;
+    k->Moved();
+    k->owner_->RefreshActiveInHierarchy();
     delete k->GetGameObject();
   }
   components_.clear();
@@ -26,17 +28,22 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return go;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->Parent())
-    if (!t->GetGameObject()->activeSelf_) return false;
-  return true;
+// The children's flags follow only from their parent's and their own, so the walk stops
+// where nothing changes.
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.parent_;
+  const bool now = activeSelf_ && (!parent || parent->owner_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_.children_) child->owner_->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
-  const bool was = ActiveInHierarchy();
+  const bool was = activeInHierarchy_;
   activeSelf_ = active;
-  const bool now = ActiveInHierarchy();
+  RefreshActiveInHierarchy();
+  const bool now = activeInHierarchy_;
   if (was && !now)
     CoreInternals::DeactivateSubtree(this);
   else if (!was && now)
@@ -48,13 +55,13 @@ void GameObject::SetLayerName(std::string_view layerName) {
   if (l >= 0) Layer = l;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t phases) {
   Component* raw = c.get();
   raw->owner_ = this;
+  raw->phases_ = phases;
   components_.push_back(std::move(c));
+  CoreInternals::AddToLists(raw);
   auto& s = detail::State();
-  raw->sceneIndex_ = s.Components.size();
-  s.Components.push_back(raw);
   if (s.BuildDepth > 0)
     s.PendingCreation.emplace_back(raw);
   else if (ActiveInHierarchy())

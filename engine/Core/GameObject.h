@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace engine {
 struct CoreInternals;
 
 class Component;
+
+// The per-frame methods a component type may have.
+enum ComponentPhase : uint8_t { kPhaseFixedUpdate = 1, kPhaseUpdate = 2, kPhaseLateUpdate = 4 };
 
 // A node of the scene: name, tag, layer, active flag, a transform and components.
 // Created with GameObject::Create; the scene owns it; removed by Destroy at frame end.
@@ -30,7 +34,9 @@ class GameObject final : public Object {
   const Transform* GetTransform() const { return &transform_; }
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Active and every ancestor active: a flag kept by activation, parenting and removal, so
+  // the frame's passes read it without walking the parents.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   // Runs creation (first activation) or OnEnable/OnDisable on the subtree as it changes.
   void SetActive(bool active);
   bool CompareTag(std::string_view tag) const { return Tag == tag; }
@@ -42,7 +48,7 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    Attach(std::move(c), PhasesOf<T>());
     return raw;
   }
   template <class T>
@@ -86,7 +92,19 @@ class GameObject final : public Object {
   friend struct CoreInternals;
   friend class Transform;
   explicit GameObject(std::string name);
-  void Attach(std::unique_ptr<Component> c);
+  // The per-frame methods (ComponentPhase bits) that T declares itself or inherits from a
+  // class between it and Component; the scene's passes call only those.
+  template <class T>
+  static constexpr uint8_t PhasesOf() {
+    using Unchanged = void (Component::*)();
+    return (std::is_same_v<decltype(&T::FixedUpdate), Unchanged> ? 0 : kPhaseFixedUpdate) |
+           (std::is_same_v<decltype(&T::Update), Unchanged> ? 0 : kPhaseUpdate) |
+           (std::is_same_v<decltype(&T::LateUpdate), Unchanged> ? 0 : kPhaseLateUpdate);
+  }
+  void Attach(std::unique_ptr<Component> c, uint8_t phases);
+  // Recomputes the kept flag after this object's own flag or its parent changed, down the
+  // subtree as far as it changes.
+  void RefreshActiveInHierarchy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
@@ -99,6 +117,7 @@ class GameObject final : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
 };
 

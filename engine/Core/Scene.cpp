@@ -1,6 +1,9 @@
 #include "engine/Core/Scene.h"
 
 #include <algorithm>
+#include <cassert>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Core/Application.h"
 #include "engine/Core/Input.h"
@@ -24,12 +27,32 @@ using detail::TimeData;
 
 // The engine's systems in slot order, then the outside ones. Walked by position, so a system
 // first used during a phase joins it if its slot comes later, else from the next phase on.
+// The frame's phases skip an engine system taken out of the frame; notifications (objects
+// leaving play, Reset) reach every system the scene has.
 template <class F>
-static void ForEachSystem(F&& f) {
+static void ForEachSystem(bool phase, F&& f) {
   auto& s = State();
   for (size_t i = 0; i < s.Owned.size(); ++i)
-    if (EngineSystem* sys = s.Owned[i].get()) f(sys);
+    if (EngineSystem* sys = s.Owned[i].get(); sys && !(phase && s.OwnedOut[i])) f(sys);
   for (size_t i = 0; i < s.Outside.size(); ++i) f(s.Outside[i]);
+}
+
+template <class F>
+static void ForEachSystemInFrame(F&& f) {
+  ForEachSystem(true, std::forward<F>(f));
+}
+
+template <class F>
+static void ForEachSystemToNotify(F&& f) {
+  ForEachSystem(false, std::forward<F>(f));
+}
+
+// The slot of an engine system, or -1 for one from outside.
+static int OwnedSlot(const EngineSystem* system) {
+  auto& s = State();
+  for (size_t i = 0; i < s.Owned.size(); ++i)
+    if (system && s.Owned[i].get() == system) return static_cast<int>(i);
+  return -1;
 }
 
 
@@ -78,7 +101,7 @@ void CoreInternals::LeavePlay(const std::vector<GameObject*>& objs) {
   std::vector<Ref<Component>> comps;
   for (GameObject* o : objs)
     for (auto& c : o->Components()) comps.emplace_back(c.get());
-  ForEachSystem([&](EngineSystem* sys) {
+  ForEachSystemToNotify([&](EngineSystem* sys) {
     for (GameObject* o : objs) sys->ObjectDeactivated(o);
   });
   for (auto& c : comps) {
@@ -105,11 +128,56 @@ void CoreInternals::StopRoutinesOf(const Component* c) {
 }
 
 
+// Whether a component belongs on a list; NotStarted is left in the Start pass.
+static bool Belongs(const Component* c, int list, uint8_t phases) {
+  switch (list) {
+    case detail::FixedUpdaters:
+      return (phases & kPhaseFixedUpdate) != 0;
+    case detail::Updaters:
+      return (phases & kPhaseUpdate) != 0;
+    case detail::LateUpdaters:
+      return (phases & kPhaseLateUpdate) != 0;
+    default:
+      return list != detail::NotStarted || !c->HasStarted();
+  }
+}
+
+void CoreInternals::AddToLists(Component* c) {
+  static_assert(std::extent_v<decltype(Component::listIndex_)> == detail::ComponentListCount);
+  auto& s = State();
+  for (int l = 0; l < detail::ComponentListCount; ++l) {
+    if (!Belongs(c, l, c->phases_)) continue;
+    auto& list = s.Lists[static_cast<size_t>(l)];
+    c->listIndex_[l] = static_cast<uint32_t>(list.size());
+    list.push_back(c);
+  }
+}
+
 void CoreInternals::MarkNull(Component* c) {
-  auto& comps = State().Components;
-  if (c->sceneIndex_ < comps.size() && comps[c->sceneIndex_] == c) {
-    comps[c->sceneIndex_] = nullptr;
-    State().ComponentsHaveHoles = true;
+  auto& s = State();
+  for (int l = 0; l < detail::ComponentListCount; ++l) {
+    auto& list = s.Lists[static_cast<size_t>(l)];
+    const uint32_t i = c->listIndex_[l];
+    if (i < list.size() && list[i] == c) {
+      list[i] = nullptr;
+      s.ListHoles[static_cast<size_t>(l)] += 1;
+    }
+  }
+}
+
+// Drops the removed components' places, keeping the order, and renumbers the rest.
+void CoreInternals::CloseGaps() {
+  auto& s = State();
+  for (int l = 0; l < detail::ComponentListCount; ++l) {
+    const size_t holes = s.ListHoles[static_cast<size_t>(l)];
+    auto& list = s.Lists[static_cast<size_t>(l)];
+    if (holes == 0 || (l != detail::AllComponents && holes * 8 < list.size())) continue;
+    // Only the places from the first gap on move.
+    const auto first = std::find(list.begin(), list.end(), nullptr);
+    const size_t from = static_cast<size_t>(first - list.begin());
+    list.erase(std::remove(first, list.end(), nullptr), list.end());
+    for (size_t i = from; i < list.size(); ++i) list[i]->listIndex_[l] = static_cast<uint32_t>(i);
+    s.ListHoles[static_cast<size_t>(l)] = 0;
   }
 }
 
@@ -148,6 +216,7 @@ void CoreInternals::RemoveObject(GameObject* go) {
       MarkNull(c.get());
     }
   go->GetTransform()->DetachFromParent();
+  go->RefreshActiveInHierarchy();
   delete go;
 }
 
@@ -191,11 +260,7 @@ void CoreInternals::EndOfFrame() {
     for (auto& o : objs)
       if (o) RemoveObject(o.Get());
   }
-  if (s.ComponentsHaveHoles) {
-    s.Components.erase(std::remove(s.Components.begin(), s.Components.end(), nullptr), s.Components.end());
-    for (size_t i = 0; i < s.Components.size(); ++i) s.Components[i]->sceneIndex_ = i;
-    s.ComponentsHaveHoles = false;
-  }
+  CloseGaps();
   auto& r = s.Routines;
   r.erase(std::remove_if(r.begin(), r.end(), [](auto& p) { return p->Finished && !p->Running; }), r.end());
 }
@@ -238,13 +303,32 @@ static void ResumeRoutines(bool fixedStep) {
   }
 }
 
+// The started, enabled and active components of one list, as it stood when the pass began.
 template <class F>
-void CoreInternals::ForEachRunning(F&& f) {
-  auto& comps = State().Components;
+void CoreInternals::ForEachRunning(int list, F&& f) {
+  auto& comps = State().Lists[static_cast<size_t>(list)];
   const size_t n = comps.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = comps[i];
     if (c && c->HasStarted() && c->IsActiveAndEnabled()) f(c);
+  }
+}
+
+// Start for each component that has been created, is enabled and active and has not started,
+// as the list stood when the pass began; the started leave the list (their places closed at
+// the end of a frame).
+void CoreInternals::StartPass() {
+  auto& s = State();
+  auto& comps = s.Lists[detail::NotStarted];
+  const size_t n = comps.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = comps[i];
+    if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+      c->started_ = true;
+      comps[i] = nullptr;
+      s.ListHoles[detail::NotStarted] += 1;
+      c->Start();
+    }
   }
 }
 
@@ -287,17 +371,7 @@ void Scene::RunFrame(float unscaledDelta) {
   t.Time += t.DeltaTime;
 
   // 1. Start.
-  {
-    auto& comps = s.Components;
-    const size_t n = comps.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = comps[i];
-      if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
-        c->started_ = true;
-        c->Start();
-      }
-    }
-  }
+  CoreInternals::StartPass();
 
   // 2. Fixed steps.
   t.FixedAccumulator += t.DeltaTime;
@@ -306,8 +380,8 @@ void Scene::RunFrame(float unscaledDelta) {
     t.FixedAccumulator -= fixedDt;
     t.FixedTime += fixedDt;
     t.InFixedStep = true;
-    CoreInternals::ForEachRunning([](Component* c) { c->FixedUpdate(); });
-    ForEachSystem([&](EngineSystem* sys) { sys->FixedStep(static_cast<float>(fixedDt)); });
+    CoreInternals::ForEachRunning(detail::FixedUpdaters, [](Component* c) { c->FixedUpdate(); });
+    ForEachSystemInFrame([&](EngineSystem* sys) { sys->FixedStep(static_cast<float>(fixedDt)); });
     t.InFixedStep = false;
     s.FixedStepCount += 1;
     ResumeRoutines(true);
@@ -315,17 +389,17 @@ void Scene::RunFrame(float unscaledDelta) {
 
   // 3. Input.
   Input::BeginFrame();
-  ForEachSystem([](EngineSystem* sys) { sys->Input(); });
+  ForEachSystemInFrame([](EngineSystem* sys) { sys->Input(); });
 
   // 4. Update, routines, tweens.
-  ForEachSystem([&](EngineSystem* sys) { sys->PreUpdate(t.DeltaTime); });
-  CoreInternals::ForEachRunning([](Component* c) { c->Update(); });
+  ForEachSystemInFrame([&](EngineSystem* sys) { sys->PreUpdate(t.DeltaTime); });
+  CoreInternals::ForEachRunning(detail::Updaters, [](Component* c) { c->Update(); });
   ResumeRoutines(false);
-  ForEachSystem([&](EngineSystem* sys) { sys->PostUpdate(t.DeltaTime); });
+  ForEachSystemInFrame([&](EngineSystem* sys) { sys->PostUpdate(t.DeltaTime); });
 
   // 5. LateUpdate.
-  CoreInternals::ForEachRunning([](Component* c) { c->LateUpdate(); });
-  ForEachSystem([&](EngineSystem* sys) { sys->PostLateUpdate(t.DeltaTime); });
+  CoreInternals::ForEachRunning(detail::LateUpdaters, [](Component* c) { c->LateUpdate(); });
+  ForEachSystemInFrame([&](EngineSystem* sys) { sys->PostLateUpdate(t.DeltaTime); });
 
   // 6. Rendering.
   if (s.RenderHook) s.RenderHook();
@@ -347,8 +421,8 @@ void Scene::Reset() {
     delete r->GetGameObject();
   }
   s.Roots.clear();
-  s.Components.clear();
-  s.ComponentsHaveHoles = false;
+  for (auto& list : s.Lists) list.clear();
+  s.ListHoles = {};
   s.Routines.clear();
   s.PendingCreation.clear();
   s.DestroyQueue.clear();
@@ -357,7 +431,7 @@ void Scene::Reset() {
   s.BuildDepth = 0;
   s.FixedStepCount = 0;
   s.RenderHook = nullptr;
-  ForEachSystem([](EngineSystem* sys) { sys->Reset(); });
+  ForEachSystemToNotify([](EngineSystem* sys) { sys->Reset(); });
   Time::Reset();
   Input::Reset();
   Layers::Reset();
@@ -382,24 +456,35 @@ void Scene::DestroySystems() {
   auto& s = State();
   for (size_t i = s.Owned.size(); i-- > 0;) {
     std::unique_ptr<EngineSystem> gone = std::move(s.Owned[i]);
+    s.OwnedOut[i] = false;
     gone.reset();
   }
 }
 
 void Scene::AddSystem(EngineSystem* system) {
+  assert(system && "adding no system");
+  if (!system) return;
   auto& s = State();
+  if (const int slot = OwnedSlot(system); slot >= 0) {
+    s.OwnedOut[static_cast<size_t>(slot)] = false;
+    return;
+  }
   if (std::find(s.Outside.begin(), s.Outside.end(), system) == s.Outside.end()) s.Outside.push_back(system);
 }
 
 void Scene::RemoveSystem(EngineSystem* system) {
   auto& s = State();
+  if (const int slot = OwnedSlot(system); slot >= 0) {
+    s.OwnedOut[static_cast<size_t>(slot)] = true;
+    return;
+  }
   s.Outside.erase(std::remove(s.Outside.begin(), s.Outside.end(), system), s.Outside.end());
 }
 
 void Scene::SetRenderHook(std::function<void()> hook) { State().RenderHook = std::move(hook); }
 
 const std::vector<Transform*>& Scene::Roots() { return State().Roots; }
-const std::vector<Component*>& Scene::AllComponents() { return State().Components; }
+const std::vector<Component*>& Scene::AllComponents() { return State().Lists[detail::AllComponents]; }
 
 static GameObject* FindIn(Transform* t, std::string_view name) {
   if (t->GetGameObject()->Name == name) return t->GetGameObject();

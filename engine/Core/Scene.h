@@ -23,6 +23,9 @@
 //   7. End of frame: timed destroys that are due are marked; marked objects and components
 //      are removed (OnDisable, OnDestroy, routines stopped, handles read as missing).
 //
+// Components run in creation order; each pass walks only the components whose type has its
+// method (a component with no Update is never looked at by the Update pass).
+//
 // Structural changes made inside callbacks are legal. Components added while a pass runs
 // join the following frame's passes; creation itself (Awake, OnEnable) runs at once unless a
 // BuildScope is open.
@@ -113,6 +116,14 @@ class Scene {
 
   // Systems from outside the engine (a host, a benchmark): called after the engine's own, in
   // the order they were added; they stay across Reset and are owned by the caller.
+  //
+  // For one of the engine's own systems the two calls take it out of the frame and put it
+  // back in its slot: while out, none of its phase methods (FixedStep, Input, PreUpdate,
+  // PostUpdate, PostLateUpdate) runs, so a host can step it itself (a benchmark timing it).
+  // It stays the scene's, findable and in use by its components, and it still hears
+  // ObjectDeactivated and Reset so that it never holds an object that is gone. Taken out, it
+  // stays out across Reset; DestroySystems ends that with the system. Adding a system that
+  // is already in the frame changes nothing: no system is ever called twice in a phase.
   static void AddSystem(EngineSystem* system);
   static void RemoveSystem(EngineSystem* system);
   static void SetRenderHook(std::function<void()> hook);

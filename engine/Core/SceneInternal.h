@@ -1,5 +1,6 @@
 #pragma once
 // State shared by the Core module's own files. Not for use outside engine/Core.
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,10 +43,18 @@ struct TimedDestroy {
   double At = 0;
 };
 
+// The scene's lists of components, each in creation order: every component, those that have
+// not started yet, and those with each per-frame method. A frame's pass walks only its list.
+enum ComponentList : int { AllComponents, NotStarted, FixedUpdaters, Updaters, LateUpdaters, ComponentListCount };
+
 struct SceneState {
   std::vector<Transform*> Roots;
-  std::vector<Component*> Components;  // creation order; null where removed
-  bool ComponentsHaveHoles = false;
+  // Null where a component was removed (or, on NotStarted, has started). The end of the frame
+  // closes the gaps of the list of every component, and of a pass's list once they are an
+  // eighth of it: the passes step over nulls, and renumbering a long list every frame for a
+  // few removals would touch every component.
+  std::array<std::vector<Component*>, ComponentListCount> Lists;
+  std::array<size_t, ComponentListCount> ListHoles{};
   std::vector<std::unique_ptr<RoutineRunner>> Routines;
   uint64_t NextRoutineId = 1;
   int BuildDepth = 0;
@@ -55,6 +64,8 @@ struct SceneState {
   std::vector<TimedDestroy> TimedDestroys;
   // The engine's systems by slot (their call order), then the outside ones.
   std::array<std::unique_ptr<EngineSystem>, static_cast<size_t>(SystemSlot::Count)> Owned;
+  // Engine systems taken out of the frame's phases (Scene::RemoveSystem), by slot.
+  std::array<bool, static_cast<size_t>(SystemSlot::Count)> OwnedOut{};
   std::vector<EngineSystem*> Outside;
   SceneState() = default;
   SceneState(const SceneState&) = delete;
@@ -98,11 +109,14 @@ struct CoreInternals {
   static void RemoveObject(GameObject* go);
   static void RemoveComponent(Component* c);
   static void MarkDestroyed(GameObject* go);
+  // A new component joins the lists it belongs on; a removed one leaves them.
+  static void AddToLists(Component* c);
   static void MarkNull(Component* c);
+  static void CloseGaps();
   static void EndOfFrame();
   static void StartPass();
   template <class F>
-  static void ForEachRunning(F&& f);
+  static void ForEachRunning(int list, F&& f);
 };
 
 }  // namespace engine

@@ -6,28 +6,59 @@
 
 namespace engine {
 
-Transform::Transform(GameObject* owner) : owner_(owner) { ShareLifetime(owner->LifetimeBlock()); }
+// The clock of placement changes: each change takes the next tick, each kept value notes
+// the tick it was computed at.
+static uint64_t g_placementClock = 0;
+
+Transform::Transform(GameObject* owner) : owner_(owner) {
+  ShareLifetime(owner->LifetimeBlock());
+  Moved();
+}
 
 Transform::~Transform() = default;
+
+void Transform::Moved() { movedAt_ = ++g_placementClock; }
+
+bool Transform::UnchangedSince(uint64_t at) const {
+  if (at == 0) return false;
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->movedAt_ > at) return false;
+  return true;
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
   localPosition_ = p;
   ++changeCount_;
+  Moved();
 }
 void Transform::SetLocalRotation(Quaternion q) {
   localRotation_ = q.Normalized();
   ++changeCount_;
+  Moved();
 }
 void Transform::SetLocalScale(Vector3 s) {
   localScale_ = s;
   ++changeCount_;
+  Moved();
 }
 
+// The kept values are the very results of the computations below, so reading one gives the
+// same bits as computing it again.
 Matrix4x4 Transform::LocalToWorldMatrix() const {
+  if (UnchangedSince(localToWorldAt_)) return localToWorld_;
   Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   for (const Transform* p = parent_; p; p = p->parent_)
     m = Matrix4x4::TRS(p->localPosition_, p->localRotation_, p->localScale_) * m;
+  localToWorld_ = m;
+  localToWorldAt_ = g_placementClock;
   return m;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+  if (UnchangedSince(worldToLocalAt_)) return worldToLocal_;
+  worldToLocal_ = LocalToWorldMatrix().Inverse();
+  worldToLocalAt_ = g_placementClock;
+  return worldToLocal_;
 }
 
 Vector3 Transform::Position() const {
@@ -44,8 +75,11 @@ void Transform::SetPosition(Vector3 p) {
 }
 
 Quaternion Transform::Rotation() const {
+  if (UnchangedSince(rotationAt_)) return rotation_;
   Quaternion q = localRotation_;
   for (const Transform* p = parent_; p; p = p->parent_) q = p->localRotation_ * q;
+  rotation_ = q;
+  rotationAt_ = g_placementClock;
   return q;
 }
 
@@ -159,6 +193,7 @@ void Transform::DetachFromParent() {
   auto& list = SiblingList(this);
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   parent_ = nullptr;
+  Moved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -176,12 +211,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     wr = Rotation();
     ws = LossyScale();
   }
-  DetachFromParent();
+  DetachFromParent();  // a move: what was kept below this node is stale
   parent_ = parent;
   if (parent)
     parent->children_.push_back(this);
   else
     detail::State().Roots.push_back(this);
+  owner_->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);

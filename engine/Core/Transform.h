@@ -16,7 +16,10 @@ class GameObject;
 enum class Space { Self, World };
 
 // Placement of a game object in the hierarchy. Child order is sibling order (draw order
-// for UI). World values are computed from the parent chain on every read.
+// for UI). World values are computed from the parent chain; a node keeps its last world
+// matrix, its inverse and its world rotation until its own placement or that of an ancestor
+// changes, so children of a still parent (a list of monsters under a stage) read and write
+// their world placement without building the parent's matrices again.
 class Transform final : public Object {
  public:
   explicit Transform(GameObject* owner);
@@ -49,7 +52,7 @@ class Transform final : public Object {
   void SetForward(Vector3 f) { SetRotation(Quaternion::LookRotation(f)); }
 
   Matrix4x4 LocalToWorldMatrix() const;
-  Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+  Matrix4x4 WorldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return LocalToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return WorldToLocalMatrix().MultiplyPoint3x4(p); }
   // Rotation only.
@@ -87,6 +90,10 @@ class Transform final : public Object {
   friend class Scene;
   friend struct CoreInternals;
   void DetachFromParent();
+  // This node's own placement or its parent changed: every kept world value below it is stale.
+  void Moved();
+  // No node from here to the root changed after the moment `at` (0: never kept).
+  bool UnchangedSince(uint64_t at) const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -95,6 +102,15 @@ class Transform final : public Object {
   Quaternion localRotation_{};
   Vector3 localScale_{1, 1, 1};
   uint64_t changeCount_ = 0;
+  // When this node's placement or parent last changed, on a clock shared by every node.
+  uint64_t movedAt_ = 0;
+  // World values kept from the last read, each with the clock's time when it was computed.
+  mutable Matrix4x4 localToWorld_;
+  mutable Matrix4x4 worldToLocal_;
+  mutable Quaternion rotation_;
+  mutable uint64_t localToWorldAt_ = 0;
+  mutable uint64_t worldToLocalAt_ = 0;
+  mutable uint64_t rotationAt_ = 0;
 };
 
 }  // namespace engine
