@@ -7,7 +7,7 @@
 #include "engine/Core/Log.h"
 #include "game/GameManager.h"
 #include "game/Model/ConfigCheck.h"
-#include "game/Model/SaveData/SaveData.h"
+#include "game/Model/SaveData/SavedFields.h"
 
 namespace game {
 
@@ -167,25 +167,8 @@ void GameModel::ResetGame() {
 void GameModel::OverGame() { GameStage = GameStageType::GameOver; }
 
 void GameModel::LoadGameSave(SaveData& savedata) {
-  Money = savedata.Money;
-  HoleDataDic = std::move(savedata.HoleDataDic);
-  EquipDataList = std::move(savedata.EquipDataList);
+  ForEachSavedField([&](const auto& field) { this->*field.InModel = std::move(savedata.*field.InRecord); });
   KeptOutEquipList = std::move(savedata.KeptOutEquipList);
-  BuyCount = savedata.BuyCount;
-  FusionCount = savedata.FusionCount;
-  IsHaveBagGuide = savedata.IsHaveBagGuide;
-  IsHaveMoveGuide = savedata.IsHaveMoveGuide;
-  NowScenesID = savedata.NowScenesID;
-  IsLockNight = savedata.IsLockNight;
-  MaxDiffLevel = savedata.MaxDiffLevel;
-  CommonClockInTime = savedata.CommonClockInTime;
-  AdClockInTime = savedata.AdClockInTime;
-  MaxFusionID = savedata.MaxFusionID;
-  DrawCount = savedata.DrawCount;
-  AdDrawTime = savedata.AdDrawTime;
-  CommonDrawTime = savedata.CommonDrawTime;
-  CommonClockInDic = std::move(savedata.CommonClockInDic);
-  AdClockInDic = std::move(savedata.AdClockInDic);
 }
 
 void GameModel::GetEquipConfig(const CSVRows& rows) {
