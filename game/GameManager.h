@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/Core/Component.h"
 #include "engine/Core/Routine.h"
 #include "engine/Math/Vector3.h"
+#include "game/Model/SaveData/SaveFile.h"
 
 namespace engine {
 class Camera;
@@ -26,7 +26,8 @@ class SetUpController;
 class StartController;
 
 // Starts the game and moves it between its screens; the single gate of every analytics
-// event; owner of the equipment, hole and spawn operations and of the save file.
+// event; owner of the equipment, hole and spawn operations; loads and saves the game
+// through its save file (SaveFile).
 //
 // Start-up: on creation it takes the model, finds the five screen controllers and loads
 // the save. The ads service then hands over with OpenFireBase (analytics on) or
@@ -85,7 +86,7 @@ class GameManager : public engine::Component {
   void AddFireBasePoint(const std::string& EvenName, const std::string& ParameterName, const std::string& ParameterValue);
   void AddFireBasePoint(const std::string& EvenName, const std::string& ParameterName, int ParameterValue);
 
-  // Save file.
+  // Save file: the path joins the persistent data folder and SaveDataName.
   void LoadGame();
   void SaveGame();
   void EnsureDirectoryExists(const std::string& path);
@@ -128,14 +129,7 @@ class GameManager : public engine::Component {
   std::string analyticsFailure_;
   // Start-up gave up on analytics; a late check result is ignored.
   bool analyticsAbandoned_ = false;
-  // The save file could not be read nor moved aside: it must not be overwritten.
-  bool saveBlocked_ = false;
-  // The last save could not be written: said once, not again at every later save.
-  bool saveFailing_ = false;
-  // A save was skipped and said so; later skips are not said again.
-  bool saveSkipSaid_ = false;
-  // The text of a save that was mended on loading, kept beside it before the first save.
-  std::optional<std::string> originalSave_;
+  SaveFile saveFile_;
 };
 
 }  // namespace game

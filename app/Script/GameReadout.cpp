@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Core/Clock.h"
@@ -27,6 +28,7 @@
 #include "game/Manager/TipManager/TipManager.h"
 #include "game/Model/GameModel.h"
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
+#include "game/Model/SaveData/SavedFields.h"
 #include "game/View/Bag/BagItem.h"
 #include "game/View/Bag/EquipItem.h"
 #include "game/View/Bullet/BulletBase.h"
@@ -53,47 +55,61 @@ struct Entry {
   int64_t GameModel::*Int64 = nullptr;
   float GameModel::*Float = nullptr;
   bool GameModel::*Bool = nullptr;
+  GameModel::GameStageType GameModel::*Stage = nullptr;
 };
 
 using T = ModelProperty::Type;
-Entry I(const char* n, int GameModel::*m) { return {{n, T::Int}, m}; }
-Entry L(const char* n, int64_t GameModel::*m) { return {{n, T::Int64}, nullptr, m}; }
-Entry F(const char* n, float GameModel::*m) { return {{n, T::Float}, nullptr, nullptr, m}; }
-Entry B(const char* n, bool GameModel::*m) { return {{n, T::Bool}, nullptr, nullptr, nullptr, m}; }
+Entry Of(const char* n, int GameModel::*m) { return {{n, T::Int}, m}; }
+Entry Of(const char* n, int64_t GameModel::*m) { return {{n, T::Int64}, nullptr, m}; }
+Entry Of(const char* n, float GameModel::*m) { return {{n, T::Float}, nullptr, nullptr, m}; }
+Entry Of(const char* n, bool GameModel::*m) { return {{n, T::Bool}, nullptr, nullptr, nullptr, m}; }
+Entry Of(const char* n, GameModel::GameStageType GameModel::*m) {
+  return {{n, T::Stage}, nullptr, nullptr, nullptr, nullptr, m};
+}
 
-// The game model's plain values in declaration order. A new plain field of GameModel
-// gets its line here.
+// Where an entry's member lies in a model.
+const void* PlaceIn(const GameModel& model, const Entry& e) {
+  if (e.Int) return &(model.*e.Int);
+  if (e.Int64) return &(model.*e.Int64);
+  if (e.Float) return &(model.*e.Float);
+  if (e.Bool) return &(model.*e.Bool);
+  return &(model.*e.Stage);
+}
+
+// The game model's plain values in declaration order: the ones the save does not hold are
+// listed here (a new plain field of GameModel that is not saved gets its line here), the
+// saved ones come from the table of saved fields.
 const std::vector<Entry>& Entries() {
-  static const std::vector<Entry> entries = {
-      {{"GameStage", T::Stage}},
-      I("LanguageType", &GameModel::LanguageType),
-      F("DestroyNum", &GameModel::DestroyNum),
-      B("IsHaveBagGuide", &GameModel::IsHaveBagGuide),
-      B("IsHaveMoveGuide", &GameModel::IsHaveMoveGuide),
-      I("BuyCount", &GameModel::BuyCount),
-      I("FusionCount", &GameModel::FusionCount),
-      I("NowMoney", &GameModel::NowMoney),
-      I("Money", &GameModel::Money),
-      I("EnergyHP", &GameModel::EnergyHP),
-      I("EnergyHPMAX", &GameModel::EnergyHPMAX),
-      I("DiffLevel", &GameModel::DiffLevel),
-      I("MaxDiffLevel", &GameModel::MaxDiffLevel),
-      I("NowScenesID", &GameModel::NowScenesID),
-      B("IsLockNight", &GameModel::IsLockNight),
-      L("CommonClockInTime", &GameModel::CommonClockInTime),
-      L("AdClockInTime", &GameModel::AdClockInTime),
-      L("AdDrawTime", &GameModel::AdDrawTime),
-      L("CommonDrawTime", &GameModel::CommonDrawTime),
-      I("MaxFusionID", &GameModel::MaxFusionID),
-      I("DrawCount", &GameModel::DrawCount),
-      B("IsLogDestoryNum", &GameModel::IsLogDestoryNum),
-      B("IsInitFireBase", &GameModel::IsInitFireBase),
-      B("IsOpenFireBase", &GameModel::IsOpenFireBase),
-      F("OverMultiple", &GameModel::OverMultiple),
-      B("RewardedADIsLoad", &GameModel::RewardedADIsLoad),
-      B("RewardedInterstitialADIsLoad", &GameModel::RewardedInterstitialADIsLoad),
-      B("InterstitialADIsLoad", &GameModel::InterstitialADIsLoad),
-  };
+  static const std::vector<Entry> entries = [] {
+    std::vector<Entry> v = {
+        Of("GameStage", &GameModel::GameStage),
+        Of("LanguageType", &GameModel::LanguageType),
+        Of("DestroyNum", &GameModel::DestroyNum),
+        Of("NowMoney", &GameModel::NowMoney),
+        Of("EnergyHP", &GameModel::EnergyHP),
+        Of("EnergyHPMAX", &GameModel::EnergyHPMAX),
+        Of("DiffLevel", &GameModel::DiffLevel),
+        Of("IsLogDestoryNum", &GameModel::IsLogDestoryNum),
+        Of("IsInitFireBase", &GameModel::IsInitFireBase),
+        Of("IsOpenFireBase", &GameModel::IsOpenFireBase),
+        Of("OverMultiple", &GameModel::OverMultiple),
+        Of("RewardedADIsLoad", &GameModel::RewardedADIsLoad),
+        Of("RewardedInterstitialADIsLoad", &GameModel::RewardedInterstitialADIsLoad),
+        Of("InterstitialADIsLoad", &GameModel::InterstitialADIsLoad),
+    };
+    game::ForEachSavedField([&](const auto& field) {
+      using V = typename std::decay_t<decltype(field)>::Type;
+      if constexpr (std::is_same_v<V, int> || std::is_same_v<V, int64_t> || std::is_same_v<V, bool>)
+        v.push_back(Of(field.Name, field.InModel));
+    });
+    // Members of one object that are declared later lie at higher addresses; a model made
+    // here only to be measured runs no Init, so it loads nothing.
+    const GameModel measured;
+    std::sort(v.begin(), v.end(), [&](const Entry& a, const Entry& b) {
+      return std::less<const void*>{}(PlaceIn(measured, a), PlaceIn(measured, b));
+    });
+    return v;
+  }();
   return entries;
 }
 

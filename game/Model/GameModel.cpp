@@ -7,7 +7,7 @@
 #include "engine/Core/Log.h"
 #include "game/GameManager.h"
 #include "game/Model/ConfigCheck.h"
-#include "game/Model/SaveData/SaveData.h"
+#include "game/Model/SaveData/SavedFields.h"
 
 namespace game {
 
@@ -75,9 +75,13 @@ class RowReader {
       start = bar + 1;
     }
   }
-  void Duplicate(const std::string& key) {
-    Log::Error(std::string(table_) + " line " + std::to_string(line_) + ": key " + key +
-               " is already in the table; row skipped");
+  // Adds what the row made under its key once every cell read well; a key the table
+  // already holds is said and the row skipped.
+  template <class Map, class Value>
+  void Add(Map& map, int key, Value value, const std::string& keyText = {}) {
+    if (ok_ && !map.TryAdd(key, std::move(value)))
+      Log::Error(std::string(table_) + " line " + std::to_string(line_) + ": key " +
+                 (keyText.empty() ? std::to_string(key) : keyText) + " is already in the table; row skipped");
   }
 
  private:
@@ -107,6 +111,16 @@ class RowReader {
   const std::vector<std::string>& cells_;
   bool ok_ = true;
 };
+
+// Reads every row of one table through `read`, which takes the row's cells from the reader
+// and adds what they make with RowReader::Add.
+template <class Read>
+void ReadRows(const char* table, const CSVRows& rows, Read read) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    RowReader r(table, i, rows[i]);
+    read(r);
+  }
+}
 
 }  // namespace
 
@@ -167,30 +181,12 @@ void GameModel::ResetGame() {
 void GameModel::OverGame() { GameStage = GameStageType::GameOver; }
 
 void GameModel::LoadGameSave(SaveData& savedata) {
-  Money = savedata.Money;
-  HoleDataDic = std::move(savedata.HoleDataDic);
-  EquipDataList = std::move(savedata.EquipDataList);
+  ForEachSavedField([&](const auto& field) { this->*field.InModel = std::move(savedata.*field.InRecord); });
   KeptOutEquipList = std::move(savedata.KeptOutEquipList);
-  BuyCount = savedata.BuyCount;
-  FusionCount = savedata.FusionCount;
-  IsHaveBagGuide = savedata.IsHaveBagGuide;
-  IsHaveMoveGuide = savedata.IsHaveMoveGuide;
-  NowScenesID = savedata.NowScenesID;
-  IsLockNight = savedata.IsLockNight;
-  MaxDiffLevel = savedata.MaxDiffLevel;
-  CommonClockInTime = savedata.CommonClockInTime;
-  AdClockInTime = savedata.AdClockInTime;
-  MaxFusionID = savedata.MaxFusionID;
-  DrawCount = savedata.DrawCount;
-  AdDrawTime = savedata.AdDrawTime;
-  CommonDrawTime = savedata.CommonDrawTime;
-  CommonClockInDic = std::move(savedata.CommonClockInDic);
-  AdClockInDic = std::move(savedata.AdClockInDic);
 }
 
 void GameModel::GetEquipConfig(const CSVRows& rows) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    RowReader r("Config/EquipConfig", i, rows[i]);
+  ReadRows("Config/EquipConfig", rows, [&](RowReader& r) {
     auto row = std::make_shared<EquipConfigData>();
     row->ID = r.Int(0);
     row->Name = r.Text(1);
@@ -202,13 +198,12 @@ void GameModel::GetEquipConfig(const CSVRows& rows) {
     row->FireSpeed = r.Decimal(7);
     row->FusionID = r.Int(8);
     row->ArtID = r.Int(9);
-    if (r.Ok() && !EquipConfigDic.TryAdd(row->ID, row)) r.Duplicate(std::to_string(row->ID));
-  }
+    r.Add(EquipConfigDic, row->ID, row);
+  });
 }
 
 void GameModel::GetMonsterConfig(const CSVRows& rows) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    RowReader r("Config/MonsterConfig", i, rows[i]);
+  ReadRows("Config/MonsterConfig", rows, [&](RowReader& r) {
     auto row = std::make_shared<MonsterConfigData>();
     row->ID = r.Int(0);
     row->Name = r.Text(1);
@@ -224,24 +219,22 @@ void GameModel::GetMonsterConfig(const CSVRows& rows) {
     row->RewardEnergy = r.Int(11);
     row->RewardDestroyNum = r.Int(12);
     row->ArtID = r.Int(13);
-    if (r.Ok() && !MonsterConfigDic.TryAdd(row->ID, row)) r.Duplicate(std::to_string(row->ID));
-  }
+    r.Add(MonsterConfigDic, row->ID, row);
+  });
 }
 
 void GameModel::GetRewardBoxConfig(const CSVRows& rows) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    RowReader r("Config/RewardBoxConfig", i, rows[i]);
+  ReadRows("Config/RewardBoxConfig", rows, [&](RowReader& r) {
     auto row = std::make_shared<RewardBoxConfigData>();
     row->Level = r.Int(0);
     row->NeedGold = r.Int(1);
     row->EquipIDList = r.IdList(2);
-    if (r.Ok() && !RewardBoxConfigDic.TryAdd(row->Level, row)) r.Duplicate(std::to_string(row->Level));
-  }
+    r.Add(RewardBoxConfigDic, row->Level, row);
+  });
 }
 
 void GameModel::GetDifficultyLevelConfig(const CSVRows& rows) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    RowReader r("Config/DifficultyLevelConfig", i, rows[i]);
+  ReadRows("Config/DifficultyLevelConfig", rows, [&](RowReader& r) {
     auto row = std::make_shared<DifficultyLevelConfigData>();
     row->ID = r.Int(0);
     row->ScenesType = r.Int(1);
@@ -255,25 +248,23 @@ void GameModel::GetDifficultyLevelConfig(const CSVRows& rows) {
     row->Box1Odds = r.Decimal(9);
     row->Box2Odds = r.Decimal(10);
     row->Box3Odds = r.Decimal(11);
-    if (!r.Ok()) continue;
-    auto& scene = DifficultyLevelConfigDic[row->ScenesType];
-    if (!scene.TryAdd(row->DiffLevel, row))
-      r.Duplicate(std::to_string(row->ScenesType) + "/" + std::to_string(row->DiffLevel));
-  }
+    // A row with a bad cell adds no scene.
+    if (r.Ok())
+      r.Add(DifficultyLevelConfigDic[row->ScenesType], row->DiffLevel, row,
+            std::to_string(row->ScenesType) + "/" + std::to_string(row->DiffLevel));
+  });
 }
 
 void GameModel::GetADModIDConfig(const CSVRows& rows) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    RowReader r("Config/AdConfig", i, rows[i]);
+  ReadRows("Config/AdConfig", rows, [&](RowReader& r) {
     int id = r.Int(0);
     std::string text = r.Text(1);
-    if (r.Ok() && !ADModIDConfigDic.TryAdd(id, text)) r.Duplicate(std::to_string(id));
-  }
+    r.Add(ADModIDConfigDic, id, text);
+  });
 }
 
 void GameModel::GetClockInConfig(const CSVRows& rows) {
-  for (size_t i = 0; i < rows.size(); ++i) {
-    RowReader r("Config/ClockInConfig", i, rows[i]);
+  ReadRows("Config/ClockInConfig", rows, [&](RowReader& r) {
     auto row = std::make_shared<ClockInConfigData>();
     row->ID = r.Int(0);
     row->RewardType = r.Int(1);
@@ -282,22 +273,21 @@ void GameModel::GetClockInConfig(const CSVRows& rows) {
     row->AdRewardType = r.Int(4);
     row->AdRewardID = r.Int(5);
     row->AdRewardNum = r.Int(6);
-    if (r.Ok() && !ClockInConfigDic.TryAdd(row->ID, row)) r.Duplicate(std::to_string(row->ID));
-  }
+    r.Add(ClockInConfigDic, row->ID, row);
+  });
 }
 
 void GameModel::GetTextConfig(const CSVRows& rows) {
   if (!TextConfigDic) TextConfigDic = std::make_shared<ConfigDic<TextConfigData>>();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    RowReader r("Config/TextConfig", i, rows[i]);
+  ReadRows("Config/TextConfig", rows, [&](RowReader& r) {
     auto row = std::make_shared<TextConfigData>();
     row->ID = r.Int(0);
     row->JPN = r.Text(1);
     row->EN = r.Text(2);
     row->CHS = r.Text(3);
     row->CHT = r.Text(4);
-    if (r.Ok() && !TextConfigDic->TryAdd(row->ID, row)) r.Duplicate(std::to_string(row->ID));
-  }
+    r.Add(*TextConfigDic, row->ID, row);
+  });
 }
 
 }  // namespace game

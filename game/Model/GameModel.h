@@ -26,7 +26,8 @@ using ConfigDic = OrderedMap<int, std::shared_ptr<Row>>;
 
 // The one game-state object: the run in progress, the player's lasting progress, the
 // analytics and ad flags and every configuration table. Every part of the game reads and
-// writes it directly on the main thread; setting a value notifies nobody.
+// writes it directly on the main thread; setting a value notifies nobody. The values that
+// the save file holds are the rows of the table of saved fields (SaveData/SavedFields.h).
 class GameModel : public Model<GameModel> {
  public:
   enum class GameStageType : int32_t { GameWaiting = 0, GamePlaying = 1, GameOver = 2 };

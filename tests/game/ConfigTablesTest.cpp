@@ -110,6 +110,53 @@ TEST_F(ConfigTablesTest, DuplicateKeysKeepTheFirstRow) {
   EXPECT_TRUE(log.Contains("already in the table"));
 }
 
+// Every table reads its rows alike: a key it already holds is said with the table, the line
+// and the key, the first row stays, and a row with a bad cell adds nothing, not even the
+// scene type of a difficulty row.
+TEST_F(ConfigTablesTest, EveryTableKeepsTheFirstRowOfAKeyAndSaysTheSecond) {
+  struct Row {
+    const char* Table;
+    std::function<void(GameModel&, const CSVRows&)> Load;
+    std::vector<std::string> Cells;
+    std::function<size_t(const GameModel&)> Rows;
+    const char* Key;
+  };
+  const Row rows[] = {
+      {"Config/EquipConfig", &GameModel::GetEquipConfig, {"1101", "A", "1", "1", "10", "0", "1", "30", "0", "1"},
+       [](const GameModel& m) { return m.EquipConfigDic.size(); }, "1101"},
+      {"Config/MonsterConfig", &GameModel::GetMonsterConfig,
+       {"3", "A", "1", "2", "35", "3", "6", "2.0", "15", "12", "15", "5", "2", "3"},
+       [](const GameModel& m) { return m.MonsterConfigDic.size(); }, "3"},
+      {"Config/RewardBoxConfig", &GameModel::GetRewardBoxConfig, {"2", "500", "1101|1102"},
+       [](const GameModel& m) { return m.RewardBoxConfigDic.size(); }, "2"},
+      {"Config/DifficultyLevelConfig", &GameModel::GetDifficultyLevelConfig,
+       {"7", "2", "4", "10", "1.5", "1|2", "20", "1", "3", "0.1", "0.2", "0.3"},
+       [](const GameModel& m) { return m.DifficultyLevelConfigDic.size(); }, "2/4"},
+      {"Config/AdConfig", &GameModel::GetADModIDConfig, {"5", "ca-app-pub-1"},
+       [](const GameModel& m) { return m.ADModIDConfigDic.size(); }, "5"},
+      {"Config/ClockInConfig", &GameModel::GetClockInConfig, {"1", "2", "0", "200", "1", "1101", "0"},
+       [](const GameModel& m) { return m.ClockInConfigDic.size(); }, "1"},
+      {"Config/TextConfig", &GameModel::GetTextConfig, {"9", "a", "b", "c", "d"},
+       [](const GameModel& m) { return m.TextConfigDic ? m.TextConfigDic->size() : 0u; }, "9"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Table);
+    GameModel model;
+    std::vector<std::string> bad = r.Cells;
+    bad[0] = "x";
+    LogCapture log;
+    r.Load(model, {bad, r.Cells, r.Cells});
+    EXPECT_EQ(r.Rows(model), 1u) << "the bad row adds nothing";
+    EXPECT_EQ(log.Count(std::string(r.Table) + " line 6: key " + r.Key + " is already in the table; row skipped"), 1);
+    EXPECT_EQ(log.Lines().size(), 2u);
+  }
+  // The difficulty row of another scene type with a bad cell adds no scene type.
+  GameModel model;
+  LogCapture log;
+  model.GetDifficultyLevelConfig({{"7", "3", "4", "x", "1.5", "1|2", "20", "1", "3", "0.1", "0.2", "0.3"}});
+  EXPECT_TRUE(model.DifficultyLevelConfigDic.empty());
+}
+
 TEST_F(ConfigTablesTest, AMissingTableIsLoggedOnceAndTheNextStillLoads) {
   // A resource folder with every shipped table but the ad-id table.
   const std::string root = DataPath("Resources");

@@ -180,6 +180,42 @@ TEST_F(SaveMendTest, EachValueOutsideItsMeaningIsSetToTheNearestSoundOneWithOneL
   EXPECT_EQ(expected, 17);
 }
 
+// The order of the lines decides which ten are listed in full: gold, counts below 0, counts
+// beyond the most, scene and times, best level, best merge, then the maps.
+TEST_F(SaveMendTest, ManyValuesOutsideTheirMeaningAreSaidInOneOrderTheFirstTenInFull) {
+  SaveData save = Sound();
+  save.AdClockInDic.Set(2, 0);
+  save.CommonClockInDic.Set(8, 2);
+  save.HoleDataDic.Set(17, 1);
+  save.MaxFusionID = 42;
+  save.MaxDiffLevel = 999;
+  save.AdDrawTime = -1;
+  save.CommonClockInTime = -1;
+  save.NowScenesID = 9;
+  save.DrawCount = -2;
+  save.BuyCount = kIntMax;
+  save.FusionCount = -1;
+  save.Money = -5;
+  LogCapture log;
+  EXPECT_EQ(save.Mend(*Tables(), "save.json"), 12);
+  const char* said[] = {"Money -5 is below 0",
+                        "FusionCount -1 is below 0",
+                        "DrawCount -2 is below 0",
+                        "BuyCount 2147483647 is not 0 to 200000000",
+                        "NowScenesID 9 is not 1 to 2",
+                        "CommonClockInTime -1 is not 0 to",
+                        "AdDrawTime -1 is not 0 to",
+                        "MaxDiffLevel 999 is not 1 to 21",
+                        "MaxFusionID 42 is not in Config/EquipConfig",
+                        "HoleDataDic key 17 is not a hole",
+                        "2 more lines like these not listed (2 other values set within range)"};
+  ASSERT_EQ(log.Lines().size(), std::size(said));
+  for (size_t i = 0; i < std::size(said); ++i)
+    EXPECT_NE(log.Lines()[i].Text.find(said[i]), std::string::npos) << i << ": " << log.Lines()[i].Text;
+  EXPECT_FALSE(save.CommonClockInDic.Contains(8));
+  EXPECT_EQ(save.AdClockInDic.At(2), 1);
+}
+
 // Fills every storage hole that Sound() leaves free (locked ones included, as unlocked).
 void FillStorage(SaveData& s) {
   for (int hole : {2, 4, 5, 6, 7, 8, 9, 10}) Put(s, 1101, hole);

@@ -5,11 +5,15 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/Script/GameReadout.h"
 #include "app/Script/ScriptParser.h"
+#include "game/Model/SaveData/SavedFields.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -297,6 +301,33 @@ TEST(ScriptParser, TimesWithTheirZones) {
     int64_t utc = 0, offset = 0;
     EXPECT_FALSE(script::ParseIsoTime(bad, utc, offset)) << bad;
   }
+}
+
+// `set`, `wait-until` and `state` name the model's plain values: every one, in the model's
+// declaration order (the order of a state file's "model" members), the saved ones included.
+TEST(ScriptModelReadout, EveryPlainValueIsNamedInDeclarationOrder) {
+  std::vector<std::string> names;
+  for (const script::ModelProperty& p : script::ModelProperties()) names.push_back(p.Name);
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "GameStage", "LanguageType", "DestroyNum", "IsHaveBagGuide", "IsHaveMoveGuide", "BuyCount",
+                       "FusionCount", "NowMoney", "Money", "EnergyHP", "EnergyHPMAX", "DiffLevel", "MaxDiffLevel",
+                       "NowScenesID", "IsLockNight", "CommonClockInTime", "AdClockInTime", "AdDrawTime",
+                       "CommonDrawTime", "MaxFusionID", "DrawCount", "IsLogDestoryNum", "IsInitFireBase",
+                       "IsOpenFireBase", "OverMultiple", "RewardedADIsLoad", "RewardedInterstitialADIsLoad",
+                       "InterstitialADIsLoad"}));
+  game::ForEachSavedField([](const auto& field) {
+    using V = typename std::decay_t<decltype(field)>::Type;
+    const script::ModelProperty* p = script::FindModelProperty(field.Name);
+    if constexpr (std::is_same_v<V, int> || std::is_same_v<V, int64_t> || std::is_same_v<V, bool>) {
+      ASSERT_NE(p, nullptr) << field.Name;
+      const auto kind = std::is_same_v<V, int>       ? script::ModelProperty::Type::Int
+                        : std::is_same_v<V, int64_t> ? script::ModelProperty::Type::Int64
+                                                     : script::ModelProperty::Type::Bool;
+      EXPECT_EQ(p->Kind, kind) << field.Name;
+    } else {
+      EXPECT_EQ(p, nullptr) << field.Name << " is no plain value";
+    }
+  });
 }
 
 }  // namespace

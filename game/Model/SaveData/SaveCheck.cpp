@@ -1,8 +1,8 @@
 // The meaning checks of a save that read well: what the reader accepts by type but the game
 // cannot stand.
 //
-// Plan: scalars are bounded first (gold, counts, scene, best level, best merge, claim and
-// spin times), so that the game's own sums on them cannot overflow; then the hole and
+// Plan: scalars are bounded first (gold, counts, scene, claim and spin times, best level,
+// best merge: the ranges of the saved fields' table), so that the game's own sums on them cannot overflow; then the hole and
 // check-in maps keep only their keys and states; then the items, in one pass in list order:
 // the first item that stands in a hole keeps it, holes marked occupied without an item are
 // marked empty, and each item that cannot stand where it is goes to the next free hole
@@ -20,6 +20,7 @@
 #include "engine/Core/Log.h"
 #include "game/Model/HoleState.h"
 #include "game/Model/SaveData/SaveData.h"
+#include "game/Model/SaveData/SavedFields.h"
 
 namespace game {
 
@@ -28,20 +29,11 @@ namespace {
 constexpr int kFirstHole = 1;
 constexpr int kLastStorageHole = 10;
 constexpr int kLastHole = 16;
-// Check-in day states: 1 locked, 2 claimable, 3 claimed.
-constexpr int kFirstDayState = 1;
-constexpr int kLastDayState = 3;
 constexpr int kNewGameBestMerge = 1101;
 // Gold stops at the int maximum. Gold this far below 0 went past the maximum and wrapped
 // (banked by a build whose sums did not stop there): the player had the most gold there is.
 constexpr int kMostGold = std::numeric_limits<int>::max();
 constexpr int kWrappedGold = std::numeric_limits<int>::min() / 2;
-// Purchases, merges and spins grow by one a time. Below this bound the price of the next
-// purchase (100 + 10 per purchase made) and every count's next step stay within an int.
-constexpr int kMostCount = 200'000'000;
-// Claim and spin times are Unix seconds: 0 (never) to the last second of the year 9999, so
-// that day arithmetic on them stays far within 64 bits.
-constexpr int64_t kLastTime = 253'402'300'799;
 // Lines listed for one save before the rest are only counted.
 constexpr int kListedLines = 10;
 
@@ -146,40 +138,65 @@ void MendGold(Mender& m, int& money) {
   m.AtLeastZero("Money", money);
 }
 
+// The values are repaired step by step in this order, each step over the saved fields in
+// the file's order; a count below 0 is said as such before any count beyond the most.
+enum class Step { Gold, CountBelowZero, CountBeyondMost, Within, BestLevel, BestMerge, Entries };
+constexpr Step kSteps[] = {Step::Gold,     Step::CountBelowZero, Step::CountBeyondMost, Step::Within,
+                           Step::BestLevel, Step::BestMerge,      Step::Entries};
+
+// What the repair of a value needs of the loaded tables.
+struct LoadedTables {
+  const GameModel& Model;
+  // The highest level of the difficulty table; 0 without one.
+  int LastLevel;
+  // With no equipment table loaded (already reported) no id can be judged.
+  bool JudgeIds;
+};
+
+using Rule = SavedRange::Rule;
+
+void MendValue(Mender& m, Step step, const char* name, const SavedRange& allowed, const LoadedTables& tables, int& value) {
+  if (allowed.Kind == Rule::Gold && step == Step::Gold) MendGold(m, value);
+  if (allowed.Kind == Rule::Count && step == Step::CountBelowZero) m.AtLeastZero(name, value);
+  if ((allowed.Kind == Rule::Count && step == Step::CountBeyondMost) || (allowed.Kind == Rule::Within && step == Step::Within))
+    m.Within(name, value, static_cast<int>(allowed.Lo), static_cast<int>(allowed.Hi));
+  // A run can end one level past the last row of the tables.
+  if (allowed.Kind == Rule::BestLevel && step == Step::BestLevel)
+    m.Within(name, value, 1, tables.LastLevel > 0 ? tables.LastLevel + 1 : SavedRange::kMostCount);
+  if (allowed.Kind == Rule::BestMerge && step == Step::BestMerge && tables.JudgeIds &&
+      !tables.Model.EquipConfigDic.Contains(value) && tables.Model.EquipConfigDic.Contains(kNewGameBestMerge)) {
+    m.Note(Kind::Value, std::string(name) + " " + std::to_string(value) + " is not in Config/EquipConfig; set to " +
+                            std::to_string(kNewGameBestMerge));
+    value = kNewGameBestMerge;
+  }
+}
+
+void MendValue(Mender& m, Step step, const char* name, const SavedRange& allowed, const LoadedTables&, int64_t& value) {
+  if (allowed.Kind == Rule::Within && step == Step::Within) m.Within(name, value, allowed.Lo, allowed.Hi);
+}
+
+void MendValue(Mender& m, Step step, const char* name, const SavedRange& allowed, const LoadedTables&, IntMap& map) {
+  if (allowed.Kind == Rule::Entries && step == Step::Entries)
+    m.Map(name, allowed.KeyName, map, static_cast<int>(allowed.Lo), static_cast<int>(allowed.Hi), allowed.StateLo,
+          allowed.StateHi);
+}
+
+// Flags are taken as read; the items are placed one by one after the values.
+template <class T>
+void MendValue(Mender&, Step, const char*, const SavedRange&, const LoadedTables&, T&) {}
+
 }  // namespace
 
 int SaveData::Mend(const GameModel& tables, const std::string& file) {
   Mender m(file);
-  MendGold(m, Money);
-  m.AtLeastZero("BuyCount", BuyCount);
-  m.AtLeastZero("FusionCount", FusionCount);
-  m.AtLeastZero("DrawCount", DrawCount);
-  m.Within("BuyCount", BuyCount, 0, kMostCount);
-  m.Within("FusionCount", FusionCount, 0, kMostCount);
-  m.Within("DrawCount", DrawCount, 0, kMostCount);
-  m.Within("NowScenesID", NowScenesID, 1, 2);
-  m.Within<int64_t>("CommonClockInTime", CommonClockInTime, 0, kLastTime);
-  m.Within<int64_t>("AdClockInTime", AdClockInTime, 0, kLastTime);
-  m.Within<int64_t>("CommonDrawTime", CommonDrawTime, 0, kLastTime);
-  m.Within<int64_t>("AdDrawTime", AdDrawTime, 0, kLastTime);
-
-  // A run can end one level past the last row of the tables.
   int lastLevel = 0;
   for (const auto& [scene, levels] : tables.DifficultyLevelConfigDic)
     for (const auto& [level, row] : levels) lastLevel = std::max(lastLevel, level);
-  m.Within("MaxDiffLevel", MaxDiffLevel, 1, lastLevel > 0 ? lastLevel + 1 : kMostCount);
-
-  // With no equipment table loaded (already reported) no id can be judged.
   const bool judgeIds = !tables.EquipConfigDic.empty();
-  if (judgeIds && !tables.EquipConfigDic.Contains(MaxFusionID) && tables.EquipConfigDic.Contains(kNewGameBestMerge)) {
-    m.Note(Kind::Value, "MaxFusionID " + std::to_string(MaxFusionID) + " is not in Config/EquipConfig; set to " +
-                            std::to_string(kNewGameBestMerge));
-    MaxFusionID = kNewGameBestMerge;
-  }
-
-  m.Map("HoleDataDic", "hole", HoleDataDic, kFirstHole, kLastHole, HoleEmpty, HoleEquipLocked);
-  m.Map("CommonClockInDic", "day", CommonClockInDic, 1, 7, kFirstDayState, kLastDayState);
-  m.Map("AdClockInDic", "day", AdClockInDic, 1, 7, kFirstDayState, kLastDayState);
+  const LoadedTables loaded{tables, lastLevel, judgeIds};
+  for (Step step : kSteps)
+    ForEachSavedField(
+        [&](const auto& field) { MendValue(m, step, field.Name, field.Allowed, loaded, this->*field.InRecord); });
 
   // Items in list order: the first that stands in a hole keeps it.
   std::array<bool, kLastHole + 1> taken{};

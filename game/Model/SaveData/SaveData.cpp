@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "engine/Services/JsonText.h"
 #include "game/Model/HoleState.h"
+#include "game/Model/SaveData/SavedFields.h"
 
 namespace game {
 
@@ -55,6 +57,8 @@ Json EquipToJson(const EquipData& e) {
   return obj;
 }
 
+bool ReadEquip(const Json& obj, EquipData& e, std::string& error, const std::string& where);
+
 // Reads members by name into fields, remembering the first member that does not fit.
 class MemberReader {
  public:
@@ -63,21 +67,21 @@ class MemberReader {
   bool Ok() const { return error_.empty(); }
   const std::string& Error() const { return error_; }
 
-  void Int(const char* name, int& field) {
+  void Read(const char* name, int& field) {
     int64_t wide = field;
     if (!Integer(name, wide, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) return;
     field = static_cast<int>(wide);
   }
-  void Long(const char* name, int64_t& field) {
+  void Read(const char* name, int64_t& field) {
     Integer(name, field, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
   }
-  void Bool(const char* name, bool& field) {
+  void Read(const char* name, bool& field) {
     const Json* v = Member(name);
     if (!v) return;
     if (!v->is_boolean()) return Fail(name, "a boolean");
     field = v->get<bool>();
   }
-  void Float(const char* name, float& field) {
+  void Read(const char* name, float& field) {
     const Json* v = Member(name);
     if (!v) return;
     if (!v->is_number()) return Fail(name, "a number");
@@ -87,14 +91,14 @@ class MemberReader {
       return Fail(name, "a number in the range of a float");
     field = static_cast<float>(wide);
   }
-  void String(const char* name, std::string& field) {
+  void Read(const char* name, std::string& field) {
     const Json* v = Member(name);
     if (!v) return;
     if (!v->is_string()) return Fail(name, "a string");
     field = v->get<std::string>();
   }
   // Entries replace the same key in place; new keys go after the others.
-  void Map(const char* name, IntMap& field) {
+  void Read(const char* name, IntMap& field) {
     const Json* v = Member(name);
     if (!v) return;
     if (!v->is_object()) return Fail(name, "an object");
@@ -109,6 +113,20 @@ class MemberReader {
       if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         return Fail(name, "an object of 32-bit whole numbers");
       field.Set(key, static_cast<int>(value));
+    }
+  }
+  // Items are appended in the file's order; each keeps its own copy of its row.
+  void Read(const char* name, EquipList& field) {
+    const Json* list = Member(name);
+    if (!list) return;
+    if (!list->is_array()) return Fail(name, "an array");
+    for (size_t i = 0; i < list->size() && Ok(); ++i) {
+      auto item = std::make_shared<EquipData>();
+      std::string itemError;
+      if (ReadEquip((*list)[i], *item, itemError, std::string(name) + "[" + std::to_string(i) + "] "))
+        field.push_back(std::move(item));
+      else
+        Adopt(itemError);
     }
   }
   // Null when the member is absent or an error was met.
@@ -157,16 +175,16 @@ class MemberReader {
 
 bool ReadConfig(const Json& obj, EquipConfigData& c, std::string& error, const std::string& where) {
   MemberReader r(obj, where);
-  r.Int("ID", c.ID);
-  r.String("Name", c.Name);
-  r.Int("Type", c.Type);
-  r.Int("Level", c.Level);
-  r.Int("Hurt", c.Hurt);
-  r.Int("SpecialValue", c.SpecialValue);
-  r.Float("AttackTime", c.AttackTime);
-  r.Float("FireSpeed", c.FireSpeed);
-  r.Int("FusionID", c.FusionID);
-  r.Int("ArtID", c.ArtID);
+  r.Read("ID", c.ID);
+  r.Read("Name", c.Name);
+  r.Read("Type", c.Type);
+  r.Read("Level", c.Level);
+  r.Read("Hurt", c.Hurt);
+  r.Read("SpecialValue", c.SpecialValue);
+  r.Read("AttackTime", c.AttackTime);
+  r.Read("FireSpeed", c.FireSpeed);
+  r.Read("FusionID", c.FusionID);
+  r.Read("ArtID", c.ArtID);
   error = r.Error();
   return r.Ok();
 }
@@ -177,14 +195,14 @@ bool ReadEquip(const Json& obj, EquipData& e, std::string& error, const std::str
     return false;
   }
   MemberReader r(obj, where);
-  r.Int("Level", e.Level);
-  r.Int("EquipType", e.EquipType);
-  r.Int("Hurt", e.Hurt);
-  r.Float("AttackTime", e.AttackTime);
-  r.Int("FusionID", e.FusionID);
-  r.String("ArtID", e.ArtID);
-  r.Int("HoleID", e.HoleID);
-  r.Bool("IsFusion", e.IsFusion);
+  r.Read("Level", e.Level);
+  r.Read("EquipType", e.EquipType);
+  r.Read("Hurt", e.Hurt);
+  r.Read("AttackTime", e.AttackTime);
+  r.Read("FusionID", e.FusionID);
+  r.Read("ArtID", e.ArtID);
+  r.Read("HoleID", e.HoleID);
+  r.Read("IsFusion", e.IsFusion);
   // The saved row is a copy of its own, not linked to the equipment table.
   e.config = std::make_shared<EquipConfigData>();
   if (const Json* config = r.Member("config")) {
@@ -207,50 +225,28 @@ SaveData::SaveData() : CommonClockInDic(NewClockInTrack()), AdClockInDic(NewCloc
 
 void SaveData::SaveGameData() {
   const GameModel* m = GameModel::Instance();
-  EquipDataList = m->EquipDataList;
+  ForEachSavedField([&](const auto& field) { this->*field.InRecord = m->*field.InModel; });
   KeptOutEquipList = m->KeptOutEquipList;
-  HoleDataDic = m->HoleDataDic;
-  Money = m->Money;
-  BuyCount = m->BuyCount;
-  FusionCount = m->FusionCount;
-  MaxDiffLevel = m->MaxDiffLevel;
-  NowScenesID = m->NowScenesID;
-  IsLockNight = m->IsLockNight;
-  CommonClockInTime = m->CommonClockInTime;
-  AdClockInTime = m->AdClockInTime;
-  CommonClockInDic = m->CommonClockInDic;
-  AdClockInDic = m->AdClockInDic;
-  MaxFusionID = m->MaxFusionID;
-  DrawCount = m->DrawCount;
-  CommonDrawTime = m->CommonDrawTime;
-  AdDrawTime = m->AdDrawTime;
   IsHaveBagGuide = false;
   IsHaveMoveGuide = false;
 }
 
 std::string SaveData::ToJson() const {
   Json root = Json::object();
-  Json list = Json::array();
-  for (const auto& item : EquipDataList) list.push_back(item ? EquipToJson(*item) : Json(nullptr));
-  for (const auto& item : KeptOutEquipList) list.push_back(item ? EquipToJson(*item) : Json(nullptr));
-  root["EquipDataList"] = std::move(list);
-  root["HoleDataDic"] = MapToJson(HoleDataDic);
-  root["Money"] = Money;
-  root["IsHaveBagGuide"] = IsHaveBagGuide;
-  root["IsHaveMoveGuide"] = IsHaveMoveGuide;
-  root["BuyCount"] = BuyCount;
-  root["FusionCount"] = FusionCount;
-  root["NowScenesID"] = NowScenesID;
-  root["IsLockNight"] = IsLockNight;
-  root["MaxDiffLevel"] = MaxDiffLevel;
-  root["MaxFusionID"] = MaxFusionID;
-  root["DrawCount"] = DrawCount;
-  root["CommonClockInTime"] = CommonClockInTime;
-  root["AdClockInTime"] = AdClockInTime;
-  root["CommonDrawTime"] = CommonDrawTime;
-  root["AdDrawTime"] = AdDrawTime;
-  root["CommonClockInDic"] = MapToJson(CommonClockInDic);
-  root["AdClockInDic"] = MapToJson(AdClockInDic);
+  ForEachSavedField([&](const auto& field) {
+    const auto& value = this->*field.InRecord;
+    using T = std::decay_t<decltype(value)>;
+    if constexpr (std::is_same_v<T, EquipList>) {
+      Json list = Json::array();
+      for (const auto& item : value) list.push_back(item ? EquipToJson(*item) : Json(nullptr));
+      for (const auto& item : KeptOutEquipList) list.push_back(item ? EquipToJson(*item) : Json(nullptr));
+      root[field.Name] = std::move(list);
+    } else if constexpr (std::is_same_v<T, IntMap>) {
+      root[field.Name] = MapToJson(value);
+    } else {
+      root[field.Name] = value;
+    }
+  });
   return JsonText::DumpCompact(root);
 }
 
@@ -263,37 +259,7 @@ bool SaveData::FromJson(std::string_view text, SaveData& out, std::string& error
     return false;
   }
   MemberReader r(root, "");
-  if (const Json* list = r.Member("EquipDataList")) {
-    if (!list->is_array()) {
-      r.Fail("EquipDataList", "an array");
-    } else {
-      for (size_t i = 0; i < list->size() && r.Ok(); ++i) {
-        auto item = std::make_shared<EquipData>();
-        std::string itemError;
-        if (ReadEquip((*list)[i], *item, itemError, "EquipDataList[" + std::to_string(i) + "] "))
-          out.EquipDataList.push_back(std::move(item));
-        else
-          r.Adopt(itemError);
-      }
-    }
-  }
-  r.Map("HoleDataDic", out.HoleDataDic);
-  r.Int("Money", out.Money);
-  r.Bool("IsHaveBagGuide", out.IsHaveBagGuide);
-  r.Bool("IsHaveMoveGuide", out.IsHaveMoveGuide);
-  r.Int("BuyCount", out.BuyCount);
-  r.Int("FusionCount", out.FusionCount);
-  r.Int("NowScenesID", out.NowScenesID);
-  r.Bool("IsLockNight", out.IsLockNight);
-  r.Int("MaxDiffLevel", out.MaxDiffLevel);
-  r.Int("MaxFusionID", out.MaxFusionID);
-  r.Int("DrawCount", out.DrawCount);
-  r.Long("CommonClockInTime", out.CommonClockInTime);
-  r.Long("AdClockInTime", out.AdClockInTime);
-  r.Long("CommonDrawTime", out.CommonDrawTime);
-  r.Long("AdDrawTime", out.AdDrawTime);
-  r.Map("CommonClockInDic", out.CommonClockInDic);
-  r.Map("AdClockInDic", out.AdClockInDic);
+  ForEachSavedField([&](const auto& field) { r.Read(field.Name, out.*field.InRecord); });
   error = r.Error();
   return r.Ok();
 }

@@ -7,8 +7,9 @@
 
 namespace game {
 
-// The player's lasting progress as it is written to the save file. The member order is
-// the order of the file's JSON members; the constructor holds the new-game values.
+// The player's lasting progress as it is written to the save file; the constructor holds
+// the new-game values. The table of saved fields (SavedFields.h) gives the order of the
+// file's JSON members, where the game model holds each value and what the repair allows.
 class SaveData {
  public:
   EquipList EquipDataList;
