@@ -129,8 +129,11 @@ function(ra_test target)
   endif()
   ra_folder_executable(${target} ${recurse} DEPS ra_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(FOUND)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    # A ctest name is the gtest name: each instantiation of a parameterised test names its rows
+    # (a name generator), and the row's printed value (its PrintTo) stays out of the name.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "RA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    set_property(GLOBAL APPEND PROPERTY RA_GTEST_TARGETS ${target})
   endif()
 endfunction()
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "engine/Core/Log.h"
 #include "engine/UI/Text.h"
@@ -72,6 +73,8 @@ struct ZoneRow {
   int64_t SecondsLeft;
   const char* Countdown;
 };
+// A failing row, and the test list, name the zone rather than dump the row's bytes.
+void PrintTo(const ZoneRow& row, std::ostream* out) { *out << row.Name; }
 
 class ClockInZoneTest : public ClockInTipTest, public ::testing::WithParamInterface<ZoneRow> {};
 
