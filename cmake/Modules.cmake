@@ -93,10 +93,21 @@ function(ra_module target)
 endfunction()
 
 # An executable from every .cpp in the calling folder; sets FOUND in the caller when there was one.
+# RECURSE takes the sub-folders' sources too, except those of a sub-folder with a CMakeLists.txt
+# of its own (that one makes an executable of its own).
 # It sees the headers of what it links (DEPS); tests add ra_test_support themselves.
 function(ra_folder_executable target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+    foreach(own_list ${own_lists})
+      get_filename_component(own_dir ${own_list} DIRECTORY)
+      list(FILTER srcs EXCLUDE REGEX "^${own_dir}/")
+    endforeach()
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT srcs)
     set(FOUND FALSE PARENT_SCOPE)
     return()
@@ -108,13 +119,21 @@ function(ra_folder_executable target)
   set(FOUND TRUE PARENT_SCOPE)
 endfunction()
 
-# A gtest executable from every .cpp in the calling folder, its tests discovered by ctest.
+# A gtest executable from every .cpp in the calling folder (RECURSE: and its sub-folders, as
+# above), its tests discovered by ctest.
 function(ra_test target)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  ra_folder_executable(${target} DEPS ra_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  set(recurse "")
+  if(ARG_RECURSE)
+    set(recurse RECURSE)
+  endif()
+  ra_folder_executable(${target} ${recurse} DEPS ra_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(FOUND)
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+    # A ctest name is the gtest name: each instantiation of a parameterised test names its rows
+    # (a name generator), and the row's printed value (its PrintTo) stays out of the name.
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "RA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    set_property(GLOBAL APPEND PROPERTY RA_GTEST_TARGETS ${target})
   endif()
 endfunction()
 

@@ -7,7 +7,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Manager/GoogleManager/GoogleManager.h"
-#include "tests/game/WorldFixture.h"
+#include "tests/support/WorldFixture.h"
 
 namespace gametest {
 

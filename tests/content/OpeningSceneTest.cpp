@@ -25,7 +25,7 @@
 #include "game/Controller/MainGameController.h"
 #include "game/View/ScenesItem/StageAmbient.h"
 #include "game/View/UIView/MainGameView.h"
-#include "tests/game/WorldFixture.h"
+#include "tests/support/WorldFixture.h"
 
 namespace gametest {
 

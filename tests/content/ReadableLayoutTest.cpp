@@ -22,7 +22,7 @@
 #include "game/Manager/TipManager/Tip/GoldBoxTip.h"
 #include "game/Manager/TipManager/Tip/UnLockHoleTip.h"
 #include "game/View/UIView/GameOver/GameOverView.h"
-#include "tests/game/ScreensFixture.h"
+#include "tests/support/ScreensFixture.h"
 
 namespace gametest {
 

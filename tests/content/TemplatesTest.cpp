@@ -14,7 +14,7 @@
 #include "engine/Core/GameObject.h"
 #include "engine/Core/Template.h"
 #include "engine/Resources/Resources.h"
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

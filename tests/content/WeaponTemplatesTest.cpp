@@ -18,7 +18,7 @@
 #include "game/View/UIView/MainGameScenes.h"
 #include "game/GameManager.h"
 #include "game/Model/GameModel.h"
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

@@ -20,7 +20,7 @@
 #include "game/View/UIView/MainGameView.h"
 #include "game/View/UIView/SetUpView.h"
 #include "game/View/UIView/StartView.h"
-#include "tests/game/WorldFixture.h"
+#include "tests/support/WorldFixture.h"
 
 namespace gametest {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/Services/JsonText.h"
@@ -41,6 +42,8 @@ struct AdPath {
   bool viewerCloses;
   bool rewarded;
 };
+// A failing path, and the test list, name the path rather than dump its bytes.
+void PrintTo(const AdPath& path, std::ostream* out) { *out << path.name; }
 
 // A run that ends at once with 120 run gold, its result screen held long enough for every
 // ad kind to have loaded, and the ad button pressed; without a reward the player gives up.
@@ -115,6 +118,7 @@ struct OfferAd {
   Viewer viewer;
   bool rewarded;
 };
+void PrintTo(const OfferAd& ad, std::ostream* out) { *out << ad.name; }
 
 // The bag after the first run, its four open holes bought full, so the next purchase opens
 // the unlock-hole offer; its ad is asked for once an ad is ready. A rewarded unlock closes

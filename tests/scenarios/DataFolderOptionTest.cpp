@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

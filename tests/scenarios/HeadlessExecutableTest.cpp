@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/Model/SaveData/SaveData.h"
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <sys/wait.h>
 
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

@@ -17,7 +17,7 @@
 #include "game/View/UIView/MainGameScenes.h"
 #include "game/View/UIView/MainGameView.h"
 #include "game/Controller/MainGameController.h"
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

@@ -6,7 +6,7 @@
 
 #include "content/Art/ScreenArt.h"
 #include "tests/content/Art/ArtCatalogue.h"
-#include "tests/game/WorldFixture.h"
+#include "tests/support/WorldFixture.h"
 
 namespace arttest {
 

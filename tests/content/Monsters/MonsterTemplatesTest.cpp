@@ -25,7 +25,7 @@
 #include "game/View/Monster/MonsterItem.h"
 #include "game/View/ScenesItem/ScenesManager.h"
 #include "game/View/UIView/MainGameScenes.h"
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

@@ -13,7 +13,7 @@
 #include "game/ProceduralAnimation/proceduralAnimation.h"
 #include "game/SceneLabelGizmo.h"
 #include "game/View/BuildTest.h"
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

@@ -17,7 +17,7 @@
 #include "game/ProceduralAnimation/LegRig.h"
 #include "game/ProceduralAnimation/StepEffects.h"
 #include "game/ProceduralAnimation/proceduralAnimation.h"
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

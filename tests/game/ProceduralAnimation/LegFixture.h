@@ -11,7 +11,7 @@
 #include "engine/Physics/BoxCollider.h"
 #include "game/Model/GameModel.h"
 #include "game/ProceduralAnimation/proceduralAnimation.h"
-#include "tests/game/GameTestFixture.h"
+#include "tests/support/GameTestFixture.h"
 
 namespace gametest {
 

@@ -6,7 +6,7 @@
 #include "engine/Physics/SphereCollider.h"
 #include "game/View/FillReward/FillRewardItem.h"
 #include "game/View/FillReward/GoldCounter.h"
-#include "tests/game/WorldFixture.h"
+#include "tests/support/WorldFixture.h"
 
 namespace gametest {
 

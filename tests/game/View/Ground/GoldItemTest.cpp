@@ -14,7 +14,7 @@
 #include "game/View/Ground/GoldItem.h"
 #include "game/View/Ground/GoldTriggerItem.h"
 #include "game/View/UIView/MainGameView.h"
-#include "tests/game/WorldFixture.h"
+#include "tests/support/WorldFixture.h"
 
 namespace gametest {
 

@@ -14,7 +14,7 @@
 #include "game/Model/ItemData/MonsterData/MonsterData.h"
 #include "game/View/Bullet/BulletBase.h"
 #include "game/View/Monster/MonsterItem.h"
-#include "tests/game/WorldFixture.h"
+#include "tests/support/WorldFixture.h"
 
 namespace gametest {
 

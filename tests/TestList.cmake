@@ -1,0 +1,25 @@
+# Fails when a ctest name carries a printed value, or when a gtest executable lists a row of a
+# parameterised test as a dump of its bytes. Run from the build folder:
+#   cmake -DCTEST=ctest "-DEXECUTABLES=exe1|exe2" -P TestList.cmake
+execute_process(COMMAND ${CTEST} -N OUTPUT_VARIABLE listed RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed (${status})")
+endif()
+string(REGEX MATCHALL "Test +#[0-9]+: [^\n]*#[^\n]*" printed "${listed}")
+if(printed)
+  string(REPLACE ";" "\n" printed "${printed}")
+  message(SEND_ERROR "ctest names carrying a printed value:\n${printed}")
+endif()
+
+string(REPLACE "|" ";" executables "${EXECUTABLES}")
+foreach(executable ${executables})
+  execute_process(COMMAND ${executable} --gtest_list_tests OUTPUT_VARIABLE listed RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(SEND_ERROR "${executable} --gtest_list_tests failed (${status})")
+  endif()
+  string(REGEX MATCHALL "[^\n]*GetParam\\(\\) = [0-9]+-byte object[^\n]*" dumps "${listed}")
+  if(dumps)
+    string(REPLACE ";" "\n" dumps "${dumps}")
+    message(SEND_ERROR "rows of ${executable} printed as bytes (give the row type a PrintTo):\n${dumps}")
+  endif()
+endforeach()
