@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "engine/Services/FileAccess.h"
-#include "tests/engine/Services/WriteFailure.h"
+#include "tests/support/WriteFailure.h"
 #include "tests/support/TempFolder.h"
 
 using engine::FileAccess;

@@ -6,7 +6,7 @@
 
 #include "engine/Core/Log.h"
 #include "game/Model/SaveData/SaveData.h"
-#include "tests/engine/Services/WriteFailure.h"
+#include "tests/support/WriteFailure.h"
 #include "tests/support/WorldFixture.h"
 
 namespace gametest {
