@@ -106,7 +106,7 @@ game::ClockInTip* BuildClockInTip(Transform* tips) {
   tip->BGBtn = PopupKit::Background("BGBtn", t);
   Transform* card = PopupKit::Card(t, kCardSize, "7-DAY GIFTS");
   Button* cross = PopupKit::CloseCross("CloseBtn", card, kCardSize);
-  cross->OnClick.AddListener([tip] { tip->BGBtnDown(); });
+  BindClick(cross, tip, &game::ClockInTip::BGBtnDown);
 
   tip->GetBtn = Track(tip, card, 420, false);
   tip->AdBtn = Track(tip, card, -70, true);

@@ -24,7 +24,7 @@ game::GoldBoxTip* BuildGoldBoxTip(Transform* tips) {
   tip->BGBtn = PopupKit::Background("BGBtn", t);
   Transform* card = PopupKit::Card(t, kCardSize, "GOLD BOX");
   Button* cross = PopupKit::CloseCross("CloseBtn", card, kCardSize);
-  cross->OnClick.AddListener([tip] { tip->BGBtnDown(); });
+  BindClick(cross, tip, &game::GoldBoxTip::BGBtnDown);
   UiKit::Picture("Glow", card, {.AnchoredPosition = {0, 130}, .SizeDelta = {480, 480}}, Color::Rgb255(255, 220, 120, 180),
                  PopupArt::Glow())
       ->RaycastTarget = false;

@@ -41,10 +41,7 @@ class ScreenController : public Controller {
   // A click of `button` (when the scene gave one) calls `handler` on the view while it lives.
   static void OnClick(const engine::Ref<TView>& view, const engine::Ref<engine::Button>& button,
                       void (TView::*handler)()) {
-    if (!button) return;
-    button->OnClick.AddListener([view, handler] {
-      if (view) (view.Get()->*handler)();
-    });
+    engine::BindClick(button, view.Get(), handler);
   }
 };
 

@@ -20,10 +20,7 @@ constexpr float kZoomSeconds = 0.1f;
 }  // namespace
 
 void BagItem::Awake() {
-  Ref<BagItem> self(this);
-  if (LockBtn) LockBtn->OnClick.AddListener([self] {
-    if (self) self->LockBtnDown();
-  });
+  BindClick(LockBtn, this, &BagItem::LockBtnDown);
 }
 
 void BagItem::Start() { InitBag(); }

@@ -30,16 +30,10 @@ void SetShown(const Ref<GameObject>& go, bool shown) {
 
 void LevelChooseView::Awake() {
   gameModel = GameModel::Instance();
-  Ref<LevelChooseView> view(this);
-  auto bind = [view](const Ref<Button>& button, void (LevelChooseView::*handler)()) {
-    if (button) button->OnClick.AddListener([view, handler] {
-      if (view) (view.Get()->*handler)();
-    });
-  };
-  bind(PlayBtn, &LevelChooseView::PlayBtnDown);
-  bind(SkinBtn, &LevelChooseView::SkinBtnDown);
-  bind(LeftBtn, &LevelChooseView::LeftBtnDown);
-  bind(RightBtn, &LevelChooseView::RightBtnDown);
+  BindClick(PlayBtn, this, &LevelChooseView::PlayBtnDown);
+  BindClick(SkinBtn, this, &LevelChooseView::SkinBtnDown);
+  BindClick(LeftBtn, this, &LevelChooseView::LeftBtnDown);
+  BindClick(RightBtn, this, &LevelChooseView::RightBtnDown);
 }
 
 int LevelChooseView::LevelCount(int scenesType) const {

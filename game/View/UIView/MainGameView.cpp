@@ -95,19 +95,10 @@ void MainGameView::Awake() {
   BagGuide2 = Child(self, "BagWin/BagGuide2");
   BagGuide3 = Child(self, "BagWin/BagGuide3");
 
-  Ref<MainGameView> view(this);
-  if (BuyEquipBtn) BuyEquipBtn->OnClick.AddListener([view] {
-    if (view) view->BuyEquipBtnDown();
-  });
-  if (ClockInBtn) ClockInBtn->OnClick.AddListener([view] {
-    if (view) view->ClockInBtnDown();
-  });
-  if (DrawBtn) DrawBtn->OnClick.AddListener([view] {
-    if (view) view->DrawBtnDown();
-  });
-  if (GoBtn) GoBtn->OnClick.AddListener([view] {
-    if (view) view->GoBtnDown();
-  });
+  BindClick(BuyEquipBtn, this, &MainGameView::BuyEquipBtnDown);
+  BindClick(ClockInBtn, this, &MainGameView::ClockInBtnDown);
+  BindClick(DrawBtn, this, &MainGameView::DrawBtnDown);
+  BindClick(GoBtn, this, &MainGameView::GoBtnDown);
   OpenBoxID = 0;
   gameModel = GameModel::Instance();
 }

@@ -124,6 +124,54 @@ TEST_F(ButtonTest, LookFollowsPressAndInteractable) {
   EXPECT_EQ(drawnColour(), Color(1, 0.5f, 0, 1) * b->Colors.Disabled);
 }
 
+// A pop-up that counts the clicks bound to it; the method lives in a base class, as a
+// handler a pop-up inherits would.
+class ClickCounter : public Component {
+ public:
+  explicit ClickCounter(int* calls) : calls_(calls) {}
+  void Count() { ++*calls_; }
+
+ private:
+  int* calls_;
+};
+class CountingPopup : public ClickCounter {
+ public:
+  using ClickCounter::ClickCounter;
+};
+
+// The button lives on after the component it was bound to: a click then calls nothing
+// (and touches nothing freed, which the sanitizer build would report).
+TEST_F(ButtonTest, ABoundClickReachesItsComponentOnlyWhileTheComponentLives) {
+  struct Row {
+    const char* Case;
+    void (*Remove)(GameObject* holder, Component* target);
+    int Calls;
+  };
+  const Row rows[] = {
+      {"alive", [](GameObject*, Component*) {}, 1},
+      {"its object destroyed", [](GameObject* holder, Component*) { Destroy(holder); }, 0},
+      {"the component alone destroyed", [](GameObject*, Component* target) { Destroy(target); }, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Case);
+    SetUp();
+    Clicks.clear();
+    Button* b = MakeButton("Close", {0, 0}, {400, 200});
+    int calls = 0;
+    GameObject* holder = GameObject::Create("Popup");
+    auto* popup = holder->AddComponent<CountingPopup>(&calls);
+    BindClick(b, popup, &ClickCounter::Count);
+    BindClick(static_cast<Button*>(nullptr), popup, &ClickCounter::Count);  // no button: nothing bound
+    row.Remove(holder, popup);
+    host.Step();
+    Tap(ScreenAt({0, 0}));
+    EXPECT_EQ(calls, row.Calls);
+    b->OnClick.Invoke();
+    EXPECT_EQ(calls, 2 * row.Calls);
+    EXPECT_EQ(Clicks, (std::vector<std::string>{"Close", "Close"}));
+  }
+}
+
 TEST_F(ButtonTest, TwoFingersPressTwoButtonsAtOnce) {
   MakeButton("Left", {-300, 0}, {200, 200});
   MakeButton("Right", {300, 0}, {200, 200});

@@ -23,8 +23,8 @@ constexpr Color kRed{1, 0, 0, 1};
 }  // namespace
 
 void AddTimeTip::Awake() {
-  if (RewardADBtn) RewardADBtn->OnClick.AddListener([this] { RewardADBtnDown(); });
-  if (BGBtn) BGBtn->OnClick.AddListener([this] { BGBtnDown(); });
+  BindClick(RewardADBtn, this, &AddTimeTip::RewardADBtnDown);
+  BindClick(BGBtn, this, &AddTimeTip::BGBtnDown);
 }
 
 void AddTimeTip::OpenTip() {

@@ -52,9 +52,9 @@ bool Grantable(int type, int id, int day, const char* track) {
 }  // namespace
 
 void ClockInTip::Awake() {
-  if (BGBtn) BGBtn->OnClick.AddListener([this] { BGBtnDown(); });
-  if (GetBtn) GetBtn->OnClick.AddListener([this] { GetBtnDown(); });
-  if (AdBtn) AdBtn->OnClick.AddListener([this] { AdBtnDown(); });
+  BindClick(BGBtn, this, &ClockInTip::BGBtnDown);
+  BindClick(GetBtn, this, &ClockInTip::GetBtnDown);
+  BindClick(AdBtn, this, &ClockInTip::AdBtnDown);
 }
 
 bool ClockInTip::IsTimestampToday(int64_t timestamp) const { return TipClock::IsTimestampToday(timestamp); }

@@ -28,10 +28,10 @@ using namespace engine;
 using S = TipSupport;
 
 void DrawTip::Awake() {
-  if (ReturnBtn) ReturnBtn->OnClick.AddListener([this] { ReturnBtnDown(); });
-  if (SpinBtn) SpinBtn->OnClick.AddListener([this] { SpinBtnDown(); });
-  if (AdSpinBtn) AdSpinBtn->OnClick.AddListener([this] { AdSpinBtnDown(); });
-  if (BoxBtn) BoxBtn->OnClick.AddListener([this] { BoxBtnDown(); });
+  BindClick(ReturnBtn, this, &DrawTip::ReturnBtnDown);
+  BindClick(SpinBtn, this, &DrawTip::SpinBtnDown);
+  BindClick(AdSpinBtn, this, &DrawTip::AdSpinBtnDown);
+  BindClick(BoxBtn, this, &DrawTip::BoxBtnDown);
 }
 
 namespace {

@@ -20,8 +20,8 @@ using namespace engine;
 using S = TipSupport;
 
 void FusionRewardTip::Awake() {
-  if (RewardADBtn) RewardADBtn->OnClick.AddListener([this] { RewardADBtnDown(); });
-  if (ReturnBtn) ReturnBtn->OnClick.AddListener([this] { ReturnBtnDown(); });
+  BindClick(RewardADBtn, this, &FusionRewardTip::RewardADBtnDown);
+  BindClick(ReturnBtn, this, &FusionRewardTip::ReturnBtnDown);
 }
 
 void FusionRewardTip::OpenTip(int RewardID) {

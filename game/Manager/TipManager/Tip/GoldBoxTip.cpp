@@ -15,8 +15,8 @@ using namespace engine;
 using S = TipSupport;
 
 void GoldBoxTip::Awake() {
-  if (RewardADBtn) RewardADBtn->OnClick.AddListener([this] { RewardADBtnDown(); });
-  if (BGBtn) BGBtn->OnClick.AddListener([this] { BGBtnDown(); });
+  BindClick(RewardADBtn, this, &GoldBoxTip::RewardADBtnDown);
+  BindClick(BGBtn, this, &GoldBoxTip::BGBtnDown);
 }
 
 void GoldBoxTip::OpenTip() { TipFrame::Open(*this, IsOpen); }

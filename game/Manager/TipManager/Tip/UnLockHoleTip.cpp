@@ -14,8 +14,8 @@ using namespace engine;
 using S = TipSupport;
 
 void UnLockHoleTip::Awake() {
-  if (RewardADBtn) RewardADBtn->OnClick.AddListener([this] { RewardADBtnDown(); });
-  if (ReturnBtn) ReturnBtn->OnClick.AddListener([this] { ReturnBtnDown(); });
+  BindClick(RewardADBtn, this, &UnLockHoleTip::RewardADBtnDown);
+  BindClick(ReturnBtn, this, &UnLockHoleTip::ReturnBtnDown);
 }
 
 void UnLockHoleTip::OpenTip(BagItem* Item) {

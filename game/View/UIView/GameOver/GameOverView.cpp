@@ -27,13 +27,8 @@ constexpr float kPulseSeconds = 0.4f;
 
 void GameOverView::Awake() {
   gameModel = GameModel::Instance();
-  Ref<GameOverView> view(this);
-  if (GiveUpBtn) GiveUpBtn->OnClick.AddListener([view] {
-    if (view) view->GiveUpBtnDown();
-  });
-  if (AdBtn) AdBtn->OnClick.AddListener([view] {
-    if (view) view->AdBtnDown();
-  });
+  BindClick(GiveUpBtn, this, &GameOverView::GiveUpBtnDown);
+  BindClick(AdBtn, this, &GameOverView::AdBtnDown);
 }
 
 void GameOverView::OpenView() {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Core/Log.h"
 #include "engine/UI/Text.h"
 #include "game/Manager/TipManager/Tip/AddTimeTip.h"
+#include "game/Manager/TipManager/Tip/ClockInTip.h"
+#include "game/Manager/TipManager/Tip/DrawTip.h"
 #include "game/Manager/TipManager/Tip/FusionRewardTip.h"
 #include "game/Manager/TipManager/Tip/GoldBoxTip.h"
 #include "game/Manager/TipManager/Tip/UnLockHoleTip.h"
@@ -232,6 +236,49 @@ TEST_F(OfferTipsTest, DecliningAnOfferSendsItsGiveUpAndCloses) {
                                              "unlocktip_show:unlocktip", "unlocktip_ad_giveup:giveup"};
   EXPECT_EQ(Events(), expected) << "the gold box sends nothing";
   EXPECT_EQ(Model->HoleDataDic.At(5), 2);
+}
+
+// Any pop-up's component removed while its buttons stay (they hang under its object, and
+// the close crosses of the check-in and the gold box are bound by the scene that builds
+// them): a click then reaches nothing of the pop-up and touches no freed memory, which the
+// sanitizer build would report.
+TEST_F(OfferTipsTest, AClickAfterAnyPopUpIsGoneCallsNothing) {
+  struct Row {
+    const char* Name;
+    Component* (*Of)(game::TipManager& tips);
+  };
+  const Row rows[] = {
+      {"add time", [](game::TipManager& t) -> Component* { return t.AddTimeTip.Get(); }},
+      {"unlock hole", [](game::TipManager& t) -> Component* { return t.UnLockHoleTip.Get(); }},
+      {"check-in", [](game::TipManager& t) -> Component* { return t.ClockInTip.Get(); }},
+      {"wheel", [](game::TipManager& t) -> Component* { return t.DrawTip.Get(); }},
+      {"gold box", [](game::TipManager& t) -> Component* { return t.GoldBoxTip.Get(); }},
+      {"merge reward", [](game::TipManager& t) -> Component* { return t.FusionRewardTip.Get(); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.Name);
+    Component* tip = row.Of(*Tips);
+    ASSERT_NE(tip, nullptr);
+    // Shown once, as by its first opening, the pop-up has bound its buttons.
+    tip->GetGameObject()->SetActive(true);
+    const std::vector<Button*> found = tip->GetGameObject()->GetComponentsInChildren<Button>(true);
+    const std::vector<Ref<Button>> buttons(found.begin(), found.end());
+    int bound = 0;
+    for (const Ref<Button>& b : buttons) bound += b->OnClick.ListenerCount();
+    ASSERT_GT(bound, 0);
+
+    Destroy(tip);
+    Host.Step();
+    ASSERT_EQ(row.Of(*Tips), nullptr);
+    const std::vector<std::string> before = Events();
+    for (const Ref<Button>& b : buttons) {
+      ASSERT_TRUE(b);
+      b->OnClick.Invoke();
+    }
+    Host.Step();
+    EXPECT_EQ(Events(), before);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+  }
 }
 
 }  // namespace
