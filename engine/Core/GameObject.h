@@ -121,4 +121,10 @@ class GameObject final : public Object {
   bool destroyPending_ = false;
 };
 
+template <class T>
+T* Transform::FindComponent(std::string_view path, std::string_view logMissingAs) const {
+  GameObject* go = FindObject(path, logMissingAs);
+  return go ? go->GetComponent<T>() : nullptr;
+}
+
 }  // namespace engine

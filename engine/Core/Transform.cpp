@@ -1,7 +1,9 @@
 #include "engine/Core/Transform.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/Core/Log.h"
 #include "engine/Core/SceneInternal.h"
 
 namespace engine {
@@ -157,6 +159,12 @@ Transform* Transform::Find(std::string_view path) const {
     path = path.substr(slash + 1);
   }
   return const_cast<Transform*>(cur);
+}
+
+GameObject* Transform::FindObject(std::string_view path, std::string_view logMissingAs) const {
+  if (Transform* t = Find(path)) return t->owner_;
+  if (!logMissingAs.empty()) Log::Error(std::string(logMissingAs) + ": no child " + std::string(path));
+  return nullptr;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

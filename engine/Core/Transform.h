@@ -76,6 +76,14 @@ class Transform final : public Object {
   const std::vector<Transform*>& Children() const { return children_; }
   // Walks names below this node: "Model/FirePoint". Inactive children are found too.
   Transform* Find(std::string_view path) const;
+  // The one way to find a child: the game object at `path` below this node (as Find walks
+  // it), or null. Given `logMissingAs` (for a tree a component cannot do without), a path
+  // that names nothing is logged as the error "<logMissingAs>: no child <path>".
+  GameObject* FindObject(std::string_view path, std::string_view logMissingAs = {}) const;
+  // The first T on the game object at `path`, or null; a missing object is logged as by
+  // FindObject, a found object without a T never.
+  template <class T>
+  T* FindComponent(std::string_view path, std::string_view logMissingAs = {}) const;
   bool IsChildOf(const Transform* ancestor) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -114,3 +122,6 @@ class Transform final : public Object {
 };
 
 }  // namespace engine
+
+// FindComponent is defined after GameObject, in its header.
+#include "engine/Core/GameObject.h"

@@ -40,17 +40,6 @@ constexpr float kGroundRayLength = 2;
 // The bars float tilted toward the camera that looks down on the arena.
 constexpr float kInfoTiltDegrees = 60;
 
-GameObject* ChildObject(Transform* root, std::string_view path) {
-  Transform* t = root->Find(path);
-  return t ? t->GetGameObject() : nullptr;
-}
-
-template <class T>
-T* ChildComponent(Transform* root, std::string_view path) {
-  GameObject* go = ChildObject(root, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
-
 void ShowPlate(game::EquipPlate* plates, int mount, bool shown) {
   if (!plates || mount < 0 || mount >= static_cast<int>(plates->PlateList.size())) return;
   if (plates->PlateList[mount]) plates->PlateList[mount]->SetActive(shown);
@@ -64,14 +53,14 @@ void Player::Awake() {
   Transform* self = GetTransform();
   Rig = GetComponent<Rigidbody>();
   VFXList = self->Find("VFXList");
-  Model = ChildObject(self, "Model");
-  EquipPlate = ChildComponent<game::EquipPlate>(self, "EquipPlate");
+  Model = self->FindObject("Model");
+  EquipPlate = self->FindComponent<game::EquipPlate>("EquipPlate");
   EquipHoleList = self->Find("Model/alien robot/Armature/EquipHoleList");
-  DieAudio = ChildComponent<AudioSource>(self, "DieAudio");
+  DieAudio = self->FindComponent<AudioSource>("DieAudio");
   InfoUI = self->Find("Model/alien robot/Armature/InfoUI");
-  HPBar = ChildComponent<Image>(self, "Model/alien robot/Armature/InfoUI/HP");
-  HPBar2 = ChildComponent<Image>(self, "Model/alien robot/Armature/InfoUI/HP2");
-  HPBar3 = ChildComponent<Image>(self, "Model/alien robot/Armature/InfoUI/HP3");
+  HPBar = self->FindComponent<Image>("Model/alien robot/Armature/InfoUI/HP");
+  HPBar2 = self->FindComponent<Image>("Model/alien robot/Armature/InfoUI/HP2");
+  HPBar3 = self->FindComponent<Image>("Model/alien robot/Armature/InfoUI/HP3");
 }
 
 void Player::Start() {

@@ -12,7 +12,7 @@ using namespace engine;
 
 void AchievView::Awake() {
   Transform* self = GetTransform();
-  if (Transform* t = self->Find("ReturnBtn")) ReturnBtn = t->GetGameObject()->GetComponent<Button>();
+  if (GameObject* go = self->FindObject("ReturnBtn")) ReturnBtn = go->GetComponent<Button>();
   TitleList = self->Find("BG/TitleList");
   GM = GameManager::Instance;
   gameModel = GameModel::Instance();

@@ -13,7 +13,7 @@ namespace game {
 using namespace engine;
 
 void MainGameScenes::Awake() {
-  if (Transform* child = GetTransform()->Find("Player")) player_ = child->GetGameObject()->GetComponent<game::Player>();
+  if (GameObject* child = GetTransform()->FindObject("Player")) player_ = child->GetComponent<game::Player>();
 }
 
 void MainGameScenes::OpenBagScence() {

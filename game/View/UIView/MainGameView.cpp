@@ -26,20 +26,9 @@ using namespace engine;
 
 namespace {
 
-GameObject* Child(Transform* root, std::string_view path) {
-  Transform* t = root->Find(path);
-  if (!t) {
-    Log::Error("MainGameView: no child " + std::string(path));
-    return nullptr;
-  }
-  return t->GetGameObject();
-}
-
-template <class T>
-T* ChildComponent(Transform* root, std::string_view path) {
-  GameObject* go = Child(root, path);
-  return go ? go->GetComponent<T>() : nullptr;
-}
+// The bag screen cannot do without its elements: one that is missing is logged under the
+// screen's name.
+constexpr std::string_view kScreen = "MainGameView";
 
 void Play(Ref<AudioSource> AudioManager::*source) {
   if (AudioManager::Instance && (AudioManager::Instance.Get()->*source))
@@ -73,27 +62,27 @@ bool HasClaimableDay(const IntMap& track) {
 
 void MainGameView::Awake() {
   Transform* self = GetTransform();
-  BagWin = Child(self, "BagWin");
+  BagWin = self->FindObject("BagWin", kScreen);
   Bag = self->Find("BagWin/Bag");
-  if (GameObject* go = Child(self, "BagPoint1")) BagPoint1 = go->GetTransform();
-  if (GameObject* go = Child(self, "BagPoint2")) BagPoint2 = go->GetTransform();
-  BuyEquipBtn = ChildComponent<Button>(self, "BagWin/BuyEquipBtn");
-  BuyEquipBtnText = ChildComponent<Text>(self, "BagWin/BuyEquipBtn/BuyEquipBtnText");
-  ClockInBtn = ChildComponent<Button>(self, "BagWin/ClockInBtn");
-  ClockInBtnRedPoint = Child(self, "BagWin/ClockInBtn/RedPoint");
-  DrawBtn = ChildComponent<Button>(self, "BagWin/DrawBtn");
-  DrawBtnRedPoint = Child(self, "BagWin/DrawBtn/RedPoint");
-  GoBtn = ChildComponent<Button>(self, "BagWin/GoBtn");
-  MoveJoystick = ChildComponent<Joystick>(self, "MoveJoystick");
-  LevelText = ChildComponent<Text>(self, "Level/LevelText");
-  MoneyText = ChildComponent<Text>(self, "Money/MoneyText");
-  NowMoneyText = ChildComponent<Text>(self, "NowMoney/NowMoneyText");
-  AddGoldVFX = Child(self, "AddGoldVFX");
+  if (GameObject* go = self->FindObject("BagPoint1", kScreen)) BagPoint1 = go->GetTransform();
+  if (GameObject* go = self->FindObject("BagPoint2", kScreen)) BagPoint2 = go->GetTransform();
+  BuyEquipBtn = self->FindComponent<Button>("BagWin/BuyEquipBtn", kScreen);
+  BuyEquipBtnText = self->FindComponent<Text>("BagWin/BuyEquipBtn/BuyEquipBtnText", kScreen);
+  ClockInBtn = self->FindComponent<Button>("BagWin/ClockInBtn", kScreen);
+  ClockInBtnRedPoint = self->FindObject("BagWin/ClockInBtn/RedPoint", kScreen);
+  DrawBtn = self->FindComponent<Button>("BagWin/DrawBtn", kScreen);
+  DrawBtnRedPoint = self->FindObject("BagWin/DrawBtn/RedPoint", kScreen);
+  GoBtn = self->FindComponent<Button>("BagWin/GoBtn", kScreen);
+  MoveJoystick = self->FindComponent<Joystick>("MoveJoystick", kScreen);
+  LevelText = self->FindComponent<Text>("Level/LevelText", kScreen);
+  MoneyText = self->FindComponent<Text>("Money/MoneyText", kScreen);
+  NowMoneyText = self->FindComponent<Text>("NowMoney/NowMoneyText", kScreen);
+  AddGoldVFX = self->FindObject("AddGoldVFX", kScreen);
   SetShown(AddGoldVFX, false);
-  MoveGuide1 = Child(self, "MoveJoystick/MoveGuide1");
-  BagGuide1 = Child(self, "BagWin/BagGuide1");
-  BagGuide2 = Child(self, "BagWin/BagGuide2");
-  BagGuide3 = Child(self, "BagWin/BagGuide3");
+  MoveGuide1 = self->FindObject("MoveJoystick/MoveGuide1", kScreen);
+  BagGuide1 = self->FindObject("BagWin/BagGuide1", kScreen);
+  BagGuide2 = self->FindObject("BagWin/BagGuide2", kScreen);
+  BagGuide3 = self->FindObject("BagWin/BagGuide3", kScreen);
 
   BindClick(BuyEquipBtn, this, &MainGameView::BuyEquipBtnDown);
   BindClick(ClockInBtn, this, &MainGameView::ClockInBtnDown);

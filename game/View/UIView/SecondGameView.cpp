@@ -8,7 +8,7 @@
 namespace game {
 
 void SecondGameView::Awake() {
-  if (engine::Transform* t = GetTransform()->Find("ReturnBtn")) RuleBtn = t->GetGameObject()->GetComponent<engine::Button>();
+  if (engine::GameObject* go = GetTransform()->FindObject("ReturnBtn")) RuleBtn = go->GetComponent<engine::Button>();
 }
 
 void SecondGameView::Start() { GM = GameManager::Instance; }

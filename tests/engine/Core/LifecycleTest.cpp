@@ -169,6 +169,41 @@ TEST_F(CoreTest, HierarchyFindSiblingOrderAndParentChange) {
   EXPECT_EQ(model->GetTransform()->LocalPosition(), (Vector3{11, -5, 0}));
 }
 
+// The finder names what Find walks to, inactive children included; a missing path is
+// logged only when the caller asks for it, a found object without the component never.
+TEST_F(CoreTest, FindingAChildGivesItsObjectOrComponentAndLogsOnlyWhenAsked) {
+  struct Mark : Component {};
+  auto* root = GameObject::Create("Root");
+  auto* model = GameObject::Create("Model", root->GetTransform());
+  auto* fire = GameObject::Create("FirePoint", model->GetTransform());
+  Mark* mark = fire->AddComponent<Mark>();
+  model->SetActive(false);
+  struct Row {
+    const char* Path;
+    const char* LogAs;
+    GameObject* Object;
+    Mark* Component;
+    const char* Logged;  // null: nothing logged
+  };
+  const Row rows[] = {
+      {"Model/FirePoint", "", fire, mark, nullptr},
+      {"Model", "Robot", model, nullptr, nullptr},
+      {"Model/Nope", "", nullptr, nullptr, nullptr},
+      {"Model/Nope", "Robot", nullptr, nullptr, "Robot: no child Model/Nope"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.Path) + " logged as '" + r.LogAs + "'");
+    LogCapture log;
+    EXPECT_EQ(root->GetTransform()->FindObject(r.Path, r.LogAs), r.Object);
+    EXPECT_EQ(root->GetTransform()->FindComponent<Mark>(r.Path, r.LogAs), r.Component);
+    ASSERT_EQ(log.Lines().size(), r.Logged ? 2u : 0u);
+    for (const LogLine& line : log.Lines()) {
+      EXPECT_EQ(line.Level, LogLevel::Error);
+      EXPECT_EQ(line.Text, r.Logged);
+    }
+  }
+}
+
 TEST_F(CoreTest, LocalWorldPointAndDirectionTransforms) {
   auto* go = GameObject::Create("T");
   auto* t = go->GetTransform();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/Core/Log.h"
 #include "engine/UI/Joystick.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "game/View/Player/Player.h"
+#include "game/View/UIView/MainGameView.h"
 #include "tests/support/ScreensFixture.h"
 
 namespace gametest {
@@ -23,6 +26,30 @@ class MainScreenTest : public ScreensTest {
   bool RunGoldShown() const { return Main()->NowMoneyText->GetTransform()->Parent()->GetGameObject()->ActiveSelf(); }
   bool BankGoldShown() const { return Main()->MoneyText->GetTransform()->Parent()->GetGameObject()->ActiveSelf(); }
 };
+
+// The bag screen cannot do without its elements: the game's has every one, and a screen
+// built without them names each missing element in the log, once (the stand of the bag's
+// items, looked up quietly, excepted).
+TEST_F(MainScreenTest, ABagScreenMissingAnElementSaysWhichOne) {
+  LogCapture log;
+  StartInBag();
+  EXPECT_EQ(log.Count("no child"), 0);
+  log.Clear();
+  GameObject* bare = GameObject::Create("Screen");
+  bare->AddComponent<game::MainGameView>();
+  std::vector<std::string> missing;
+  for (const LogLine& line : log.Lines())
+    if (line.Level == LogLevel::Error) missing.push_back(line.Text);
+  std::vector<std::string> expected;
+  for (const char* path : {"BagWin", "BagPoint1", "BagPoint2", "BagWin/BuyEquipBtn", "BagWin/BuyEquipBtn/BuyEquipBtnText",
+                           "BagWin/ClockInBtn", "BagWin/ClockInBtn/RedPoint", "BagWin/DrawBtn", "BagWin/DrawBtn/RedPoint",
+                           "BagWin/GoBtn", "MoveJoystick", "Level/LevelText", "Money/MoneyText", "NowMoney/NowMoneyText",
+                           "AddGoldVFX", "MoveJoystick/MoveGuide1", "BagWin/BagGuide1", "BagWin/BagGuide2",
+                           "BagWin/BagGuide3"})
+    expected.push_back(std::string("MainGameView: no child ") + path);
+  EXPECT_EQ(missing, expected);
+  Destroy(bare);
+}
 
 TEST_F(MainScreenTest, ThePriceGrowsByTenAndShowsAfterTheNextPhysicsStep) {
   StartInBag();
