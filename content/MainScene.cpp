@@ -66,10 +66,6 @@ constexpr float kCameraPitchDegrees = 60;
 // The stage's first start point, where the opening view is aimed.
 constexpr Vector3 kOpeningPoint{0, -12, 0};
 
-GameObject* Child(const char* name, Transform* parent, Vector3 localPosition = {}) {
-  return ModelKit::Node(name, parent, localPosition);
-}
-
 // A controller on the canvas child `name`, driving the view on its child "Screen". The
 // controller's object stays active so that it binds on the first frame.
 template <class TController, class TView>
@@ -111,7 +107,7 @@ void BuildMainScene() {
   rig->GetTransform()->SetPosition(kOpeningPoint + kCameraOffset);
   rig->GetTransform()->SetEulerAngles({kCameraPitchDegrees, 0, 0});
   rig->AddComponent<game::CameraMove>()->offset = kCameraOffset;
-  GameObject* mainCamera = Child("Main Camera", rig->GetTransform());
+  GameObject* mainCamera = ModelKit::Node("Main Camera", rig->GetTransform());
   mainCamera->Tag = "MainCamera";
   auto* worldCamera = mainCamera->AddComponent<Camera>();
   worldCamera->FieldOfView = 60;
@@ -155,7 +151,7 @@ void BuildMainScene() {
   GameObject* audio = GameObject::Create("AudioManager");
   for (const char* name : {"BtnDownAudio", "BuyDownAudio", "EmptyEquipAudio", "ChangeEquipAudio", "LvUpEquipAudio",
                            "WearEquipAudio", "ADTipAudio", "TimeEndADTipAudio", "FiveTimeDownAudio"})
-    Child(name, audio->GetTransform())->AddComponent<AudioSource>();
+    ModelKit::Node(name, audio->GetTransform())->AddComponent<AudioSource>();
   ScreenSounds::Attach(audio->GetTransform());
   audio->AddComponent<game::AudioManager>();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Art/ModelKit.h"
 #include "content/Effects/ParticleBurst.h"
 #include "content/Monsters/MonsterSounds.h"
 #include "content/Templates.h"
@@ -18,12 +19,6 @@ namespace {
 
 // The monsters' sprays shrink to a fifth of their size over their lives.
 constexpr float kShrinkTo = 0.2f;
-
-GameObject* Child(const char* name, Transform* parent, Vector3 at = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->GetTransform()->SetLocalPosition(at);
-  return go;
-}
 
 void Sounding(GameObject* go, std::shared_ptr<AudioClip> clip) {
   auto* audio = go->AddComponent<AudioSource>();
@@ -44,15 +39,15 @@ std::shared_ptr<Template> MonsterEffects::DeathBlast(int artID, Color skin, floa
     ParticleBurst{.Duration = 1.2f, .Count = 34, .Lifetime = {0.7f, 1.2f}, .Speed = {4 * k, 9 * k},
                   .Size = {0.4f * k, 0.75f * k}, .From = skin, .To = Color{dark.r, dark.g, dark.b, 0},
                   .Radius = 0.3f * size, .Gravity = 1.6f, .ShrinkTo = kShrinkTo}
-        .AddTo(Child("Chunks", root->GetTransform(), {0, 0.5f * size, 0}));
+        .AddTo(ModelKit::Node("Chunks", root->GetTransform(), {0, 0.5f * size, 0}));
     ParticleBurst{.Duration = 0.4f, .Count = 14, .Lifetime = {0.25f, 0.4f}, .Speed = {1, 3 * k},
                   .Size = {1.3f * k, 2.2f * k}, .From = Color::Rgb255(255, 250, 220), .To = Color{1, 0.7f, 0.3f, 0},
                   .Radius = 0.2f * size, .ShrinkTo = kShrinkTo}
-        .AddTo(Child("Pop", root->GetTransform(), {0, 0.5f * size, 0}));
+        .AddTo(ModelKit::Node("Pop", root->GetTransform(), {0, 0.5f * size, 0}));
     ParticleBurst{.Duration = 1.2f, .Count = 12, .Lifetime = {0.8f, 1.3f}, .Speed = {0.8f, 2},
                   .Size = {1.2f * k, 2.0f * k}, .From = Color{0.5f, 0.5f, 0.5f, 0.7f},
                   .To = Color{0.3f, 0.3f, 0.3f, 0}, .Radius = 0.4f * size, .Gravity = -0.15f, .ShrinkTo = 1}
-        .AddTo(Child("Smoke", root->GetTransform(), {0, 0.3f * size, 0}));
+        .AddTo(ModelKit::Node("Smoke", root->GetTransform(), {0, 0.3f * size, 0}));
     Destroy(root, 1.6f);
     return root;
   });
@@ -71,7 +66,7 @@ std::shared_ptr<Template> MonsterEffects::Strike() {
 }
 
 GameObject* MonsterEffects::BuildPickUp(Transform* pickup, bool gold) {
-  GameObject* go = Child("PickUpVFX", pickup);
+  GameObject* go = ModelKit::Node("PickUpVFX", pickup);
   Sounding(go, gold ? MonsterSounds::Coin() : MonsterSounds::Battery());
   const Color start = gold ? Color::Rgb255(255, 232, 120) : Color::Rgb255(150, 255, 140);
   ParticleBurst{.Duration = 0.4f, .Count = 16, .Lifetime = {0.25f, 0.45f}, .Speed = {2, 4}, .Size = {0.15f, 0.3f},
