@@ -147,12 +147,8 @@ void Player::MoveAt(const Joystick& joystick) { MoveAt(Vector2{joystick.Horizont
 
 void Player::MoveAt(Vector2 stick) {
   if (!Playing() || IsDie || !Rig) return;
-  float a = 0;
-  if (stick.x != 0 || stick.y != 0) {
-    a = 90 - std::atan2(stick.y, stick.x) * Mathf::Rad2Deg;
-    if (a < 0) a += 360;
-  }
-  const float rad = a * Mathf::Deg2Rad;
+  // A centred stick reads as straight up: a touched stick always walks.
+  const float rad = Joystick::AngleOf(stick) * Mathf::Deg2Rad;
   // The whole velocity is replaced, the vertical part included.
   Rig->SetVelocity(Vector3{std::sin(rad), 0, std::cos(rad)} * BaseMoveSpeed);
 }
