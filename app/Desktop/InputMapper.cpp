@@ -2,8 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 #include "engine/Core/Input.h"
-#include "engine/Core/Scene.h"
 #include "engine/UI/Joystick.h"
 #include "engine/UI/UIInput.h"
 
@@ -139,9 +140,10 @@ void InputMapper::BeginFrame() {
   // Joysticks that appear while a key is held pick the push up; letting go is sent once.
   if (!pushed && !stickPushed_) return;
   stickPushed_ = pushed;
-  for (engine::Component* c : engine::Scene::AllComponents())
-    if (auto* joystick = dynamic_cast<engine::Joystick*>(c); joystick && joystick->IsActiveAndEnabled())
-      joystick->SetExternalInput(stick);
+  // A copy: pushing a stick may show or hide parts of the UI while the list is walked.
+  const std::vector<engine::Joystick*> sticks = engine::Joystick::All();
+  for (engine::Joystick* joystick : sticks)
+    if (joystick->IsActiveAndEnabled()) joystick->SetExternalInput(stick);
 }
 
 }  // namespace desktop

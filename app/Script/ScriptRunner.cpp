@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "app/Script/AdsOutcome.h"
 #include "app/Script/GameReadout.h"
@@ -141,9 +142,10 @@ void ScriptRunner::PushKeyStick() {
   const bool pushed = stick.SqrMagnitude() > 0;
   if (!pushed && !keyStickPushed_) return;
   keyStickPushed_ = pushed;
-  for (engine::Component* c : engine::Scene::AllComponents())
-    if (auto* joystick = dynamic_cast<engine::Joystick*>(c); joystick && joystick->IsActiveAndEnabled())
-      joystick->SetExternalInput(stick);
+  // A copy: pushing a stick may show or hide parts of the UI while the list is walked.
+  const std::vector<engine::Joystick*> sticks = engine::Joystick::All();
+  for (engine::Joystick* joystick : sticks)
+    if (joystick->IsActiveAndEnabled()) joystick->SetExternalInput(stick);
 }
 
 bool ScriptRunner::BeforeFrame() {

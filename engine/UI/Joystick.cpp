@@ -1,5 +1,6 @@
 #include "engine/UI/Joystick.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Core/GameObject.h"
@@ -8,6 +9,22 @@
 #include "engine/UI/RectTransformUtility.h"
 
 namespace engine {
+
+namespace {
+std::vector<Joystick*>& Registry() {
+  static std::vector<Joystick*> sticks;
+  return sticks;
+}
+}  // namespace
+
+Joystick::Joystick() { Registry().push_back(this); }
+
+Joystick::~Joystick() {
+  auto& sticks = Registry();
+  sticks.erase(std::remove(sticks.begin(), sticks.end(), this), sticks.end());
+}
+
+const std::vector<Joystick*>& Joystick::All() { return Registry(); }
 
 float Joystick::AngleOf(Vector2 d) {
   if (d.x == 0.0f && d.y == 0.0f) return 0.0f;

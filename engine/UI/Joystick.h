@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/Core/Component.h"
 #include "engine/Math/Vector2.h"
 #include "engine/Math/Vector3.h"
@@ -25,6 +27,13 @@ enum class JoystickMode {
 // hiding the ring hides both.
 class Joystick : public Component, public IPointerDownHandler, public IDragHandler, public IPointerUpHandler {
  public:
+  Joystick();
+  ~Joystick() override;
+  // Every joystick that exists, in the order they were made, active or not: a stick
+  // registers itself when made and leaves when removed, so a host driving the sticks
+  // directly (keys) reaches them without searching the scene.
+  static const std::vector<Joystick*>& All();
+
   JoystickMode Mode = JoystickMode::Fixed;
   Ref<RectTransform> Background;
   Ref<RectTransform> Handle;

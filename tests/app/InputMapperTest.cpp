@@ -197,4 +197,38 @@ TEST_F(InputMapperUiTest, MovementKeysPushTheJoystick) {
   }
 }
 
+// The held keys reach every stick there is, one made while a key is held included, and
+// none that is gone: a removed stick is never touched again (the sanitizer build would
+// report it), a hidden one is left alone, and letting go reaches those that are left.
+TEST_F(InputMapperUiTest, HeldKeysPushEveryStickThereIsAndNoneThatIsGone) {
+  mapper_.Handle(KeyEvent(SDL_SCANCODE_D, true));
+  mapper_.BeginFrame();
+  Frame();
+  ASSERT_TRUE(Stick->IsHeld());
+
+  engine::GameObject* other = engine::GameObject::Create("Other", Stick->GetTransform()->Parent());
+  auto* later = other->AddComponent<engine::Joystick>();
+  engine::GameObject* hiddenArea = engine::GameObject::Create("Hidden", Stick->GetTransform()->Parent());
+  auto* hidden = hiddenArea->AddComponent<engine::Joystick>();
+  hiddenArea->SetActive(false);
+  mapper_.BeginFrame();
+  Frame();
+  EXPECT_TRUE(later->IsHeld());
+  EXPECT_NEAR(later->AngleDegrees(), 90, 0.01f);
+
+  engine::Destroy(Stick->GetGameObject());
+  Frame();
+  mapper_.BeginFrame();
+  Frame();
+  EXPECT_TRUE(later->IsHeld());
+
+  mapper_.Handle(KeyEvent(SDL_SCANCODE_D, false));
+  mapper_.BeginFrame();
+  Frame();
+  EXPECT_FALSE(later->IsHeld());
+  // Shown again, the hidden stick was never pushed.
+  hiddenArea->SetActive(true);
+  EXPECT_FALSE(hidden->IsHeld());
+}
+
 }  // namespace

@@ -131,6 +131,23 @@ TEST_F(JoystickTest, FloatingRingAppearsUnderTheThumb) {
   EXPECT_FALSE(Stick->IsHeld());
 }
 
+// Sticks list themselves as they are made, hidden ones too, and leave once removed.
+TEST_F(JoystickTest, EveryStickThereIsIsListedInTheOrderMade) {
+  EXPECT_TRUE(Joystick::All().empty());
+  Build(JoystickMode::Fixed);
+  GameObject* hidden = Box("Hidden", {270, -500}, {300, 300});
+  hidden->SetActive(false);
+  Joystick* second = hidden->AddComponent<Joystick>();
+  Joystick* third = Box("Third", {0, 0}, {300, 300})->AddComponent<Joystick>();
+  EXPECT_EQ(Joystick::All(), (std::vector<Joystick*>{Stick, second, third}));
+
+  Destroy(Stick->GetGameObject());
+  Destroy(third);
+  EXPECT_EQ(Joystick::All().size(), 3u) << "still there until the frame ends";
+  host.Step();
+  EXPECT_EQ(Joystick::All(), (std::vector<Joystick*>{second}));
+}
+
 TEST_F(JoystickTest, HiddenStickIsNotHeld) {
   Build(JoystickMode::Fixed);
   UIInput::PointerDown(0, RingCentre() + Vector2{40, 0});
