@@ -88,6 +88,18 @@ class RenderTest : public ::testing::Test {
     engine::RenderSettings::Reset();
   }
 
+  // The main camera, clearing to black, at `at` and turned by `turn`.
+  static engine::Camera* BlackCamera(engine::Vector3 at, engine::Quaternion turn = engine::Quaternion::Identity()) {
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->Tag = "MainCamera";
+    cam->GetTransform()->SetPosition(at);
+    cam->GetTransform()->SetRotation(turn);
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->ClearFlags = engine::CameraClear::SolidColor;
+    camera->BackgroundColor = engine::Color::Black();
+    return camera;
+  }
+
   std::vector<uint8_t> RenderDemo() {
     content::DemoScene::Build();
     // Half a second in, so the sparks are on their way.
@@ -251,12 +263,7 @@ TEST_F(RenderTest, AtNightTheGroundGlowsOnlyAroundThePointLight) {
 
 TEST_F(RenderTest, EachCountOfLightsAddsUpItsLights) {
   // A grey face square to the camera; every sun shines straight onto it.
-  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-  cam->Tag = "MainCamera";
-  cam->GetTransform()->SetPosition({0, 0, -5});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->ClearFlags = engine::CameraClear::SolidColor;
-  camera->BackgroundColor = engine::Color::Black();
+  BlackCamera({0, 0, -5});
   engine::RenderSettings::AmbientLight = engine::Color{0.1f, 0.1f, 0.1f, 1};
   engine::RenderSettings::Fog = false;
   auto material = std::make_shared<engine::Material>();
@@ -304,12 +311,7 @@ TEST_F(RenderTest, EachCountOfLightsAddsUpItsLights) {
 }
 
 TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeptAsDrawn) {
-  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-  cam->Tag = "MainCamera";
-  cam->GetTransform()->SetPosition({0, 0, -3});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->ClearFlags = engine::CameraClear::SolidColor;
-  camera->BackgroundColor = engine::Color::Black();
+  BlackCamera({0, 0, -3});
   auto material = std::make_shared<engine::Material>();
   material->Shader = engine::ShaderKind::Unlit;
   material->MainColor = engine::Color::Red();
@@ -358,12 +360,7 @@ TEST_F(RenderTest, DrawingLeavesTheSceneAsItWas) {
 }
 
 TEST_F(RenderTest, ChangedPixelsAndMeshesAreUploadedAgain) {
-  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-  cam->Tag = "MainCamera";
-  cam->GetTransform()->SetPosition({0, 0, -3});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->ClearFlags = engine::CameraClear::SolidColor;
-  camera->BackgroundColor = engine::Color::Black();
+  BlackCamera({0, 0, -3});
   auto texture = std::make_shared<engine::Texture2D>(2, 2, engine::Color::Red());
   auto material = std::make_shared<engine::Material>();
   material->Shader = engine::ShaderKind::Unlit;
@@ -390,12 +387,7 @@ TEST_F(RenderTest, ChangedPixelsAndMeshesAreUploadedAgain) {
 }
 
 TEST_F(RenderTest, OnlyWhatLiesWhollyOutOfViewIsLeftOut) {
-  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-  cam->Tag = "MainCamera";
-  cam->GetTransform()->SetPosition({0, 0, -10});
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->ClearFlags = engine::CameraClear::SolidColor;
-  camera->BackgroundColor = engine::Color::Black();
+  engine::Camera* camera = BlackCamera({0, 0, -10});
   auto cube = [](const char* name, engine::Vector3 at, engine::Vector3 scale, engine::Color c) {
     auto material = std::make_shared<engine::Material>();
     material->Shader = engine::ShaderKind::Unlit;
@@ -421,7 +413,7 @@ TEST_F(RenderTest, OnlyWhatLiesWhollyOutOfViewIsLeftOut) {
   const engine::Vector3 ahead = camera->WorldToScreenPoint({1, 0, 0});
   EXPECT_GT(At(px, {ahead.x, ahead.y}).B, 200);
   // Turned towards the cube on the left, the camera draws it.
-  cam->GetTransform()->SetRotation(engine::Quaternion::Euler(0, -42, 0));
+  camera->GetTransform()->SetRotation(engine::Quaternion::Euler(0, -42, 0));
   engine::Scene::RunFrame(1.0f / 60.0f);
   const std::vector<uint8_t> turned = Render();
   const engine::Vector3 farLeft = camera->WorldToScreenPoint({-9, 3, 0});
@@ -429,13 +421,7 @@ TEST_F(RenderTest, OnlyWhatLiesWhollyOutOfViewIsLeftOut) {
 }
 
 TEST_F(RenderTest, SmallRoundPartsDrawTheirFullShapeWithFewerTriangles) {
-  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-  cam->Tag = "MainCamera";
-  cam->GetTransform()->SetPosition({0, 20, -14});
-  cam->GetTransform()->SetRotation(engine::Quaternion::Euler(55, 0, 0));
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->ClearFlags = engine::CameraClear::SolidColor;
-  camera->BackgroundColor = engine::Color::Black();
+  BlackCamera({0, 20, -14}, engine::Quaternion::Euler(55, 0, 0));
   engine::GameObject* sun = engine::GameObject::Create("Sun");
   sun->GetTransform()->SetRotation(engine::Quaternion::Euler(50, -30, 0));
   sun->AddComponent<engine::Light>()->Type = engine::LightType::Directional;
@@ -484,14 +470,10 @@ TEST_F(RenderTest, WorldCanvasBarsShowTheirFillAtTheirPlaceInTheWorld) {
   // The camera faces a bar tilted like the robot's energy display, with a wall behind it
   // and a post in front of its left end.
   const engine::Quaternion tilt = engine::Quaternion::Euler(60, 0, 0);
-  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-  cam->Tag = "MainCamera";
-  auto* camera = cam->AddComponent<engine::Camera>();
-  camera->ClearFlags = engine::CameraClear::SolidColor;
-  camera->BackgroundColor = engine::Color::Black();
-  cam->GetTransform()->SetRotation(tilt);
-  cam->GetTransform()->SetPosition(cam->GetTransform()->Forward() * -4.0f);
-  const engine::Vector3 forward = cam->GetTransform()->Forward();
+  engine::Camera* camera = BlackCamera({}, tilt);
+  engine::Transform* cam = camera->GetTransform();
+  cam->SetPosition(cam->Forward() * -4.0f);
+  const engine::Vector3 forward = cam->Forward();
 
   auto unlit = [](engine::Color c) {
     auto m = std::make_shared<engine::Material>();
@@ -525,7 +507,7 @@ TEST_F(RenderTest, WorldCanvasBarsShowTheirFillAtTheirPlaceInTheWorld) {
   };
   quad("Wall", forward * 1.0f, 6, engine::Color::Green());
   // A quarter of the way from the bar to the eye, on the line of sight to the bar's left end.
-  const engine::Vector3 eye = cam->GetTransform()->Position();
+  const engine::Vector3 eye = cam->Position();
   quad("Post", planePoint(-85, 0) + (eye - planePoint(-85, 0)) * 0.25f, 0.1f, engine::Color::Blue());
   engine::Scene::RunFrame(1.0f / 60.0f);
   const std::vector<uint8_t> px = Render();
